@@ -1,0 +1,41 @@
+#include "platform/numbers.h"
+
+#include <algorithm>
+
+#include "platform/text.h"
+
+namespace phone {
+
+double roundHalfEven(double value) {
+    return std::nearbyint(value);
+}
+
+float roundToCents(float amount) {
+    return static_cast<float>(roundHalfEven(double{amount} * 100) / 100);
+}
+
+std::optional<double> toNumber(QStringView text) {
+    text = trimView(text);
+    // Qt would also take "inf", "nan" and line ends around the digits.
+    if (!std::ranges::all_of(text, [](QChar c) { return isDigit(c) || QStringView{u"+-.eE"}.contains(c); })) return {};
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    if (!ok) return {};
+    return number;
+}
+
+std::optional<float> toFloat(QStringView text) {
+    const auto number = toNumber(text);
+    if (!number || std::abs(*number) > std::numeric_limits<float>::max()) return {};
+    return static_cast<float>(*number);
+}
+
+bool isPositiveInt(QStringView text) {
+    return toInteger<qint16>(text).value_or(0) >= 1;
+}
+
+bool isNonNegative(QStringView text) {
+    return toFloat(text).value_or(-1) >= 0;
+}
+
+}  // namespace phone

@@ -1,0 +1,40 @@
+// Reading numbers from text, and the rounding that every charge relies on: halves go to the even neighbour.
+#pragma once
+
+#include <QString>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace phone {
+
+double roundHalfEven(double value);
+float roundToCents(float amount);
+
+// An optionally signed decimal number with blanks around it; nothing for any other text.
+std::optional<double> toNumber(QStringView text);
+std::optional<float> toFloat(QStringView text);
+
+// The rounded number, or nothing when `Integer` cannot hold it.
+template <class Integer>
+std::optional<Integer> toInteger(std::optional<double> number) {
+    static_assert(sizeof(Integer) <= 4, "a double does not hold the limits of wider types exactly");
+    using Limits = std::numeric_limits<Integer>;
+    if (!number) return {};
+    const double whole = roundHalfEven(*number);
+    if (!(whole >= Limits::min() && whole <= Limits::max())) return {};
+    return static_cast<Integer>(whole);
+}
+
+template <class Integer>
+std::optional<Integer> toInteger(QStringView text) {
+    return toInteger<Integer>(toNumber(text));
+}
+
+// A 16-bit whole number of 1 or more.
+bool isPositiveInt(QStringView text);
+// A single-precision number of 0 or more.
+bool isNonNegative(QStringView text);
+
+}  // namespace phone

@@ -1,0 +1,185 @@
+#include "ui/data_grid.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QScopedValueRollback>
+#include <QToolButton>
+
+#include <numeric>
+
+#include "ui/controls.h"
+#include "ui/format.h"
+#include "ui/icons.h"
+#include "ui/layouts.h"
+
+namespace phone::ui {
+
+class GridModel : public QAbstractTableModel {
+public:
+    GridModel(QObject* parent, std::vector<Column> described)
+        : QAbstractTableModel{parent}, columns{std::move(described)} {}
+
+    void setRows(std::unique_ptr<RowSet> newRows) {
+        beginResetModel();
+        rows = std::move(newRows);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return rows && !parent.isValid() ? rows->size() : 0; }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(columns.size());
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+        return columns.at(section).caption;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::TextAlignmentRole)) return {};
+        const Column& column = columns.at(index.column());
+        try {
+            const auto row = rows->at(index.row());
+            if (!row) return {};
+            const Value& value = (*row)[column.field];
+            if (role == Qt::DisplayRole) return formatValue(value, column.format);
+            const Qt::Alignment general = value.isText() ? Qt::AlignLeft : Qt::AlignRight;
+            return ((column.alignment ? column.alignment : general) | Qt::AlignVCenter).toInt();
+        } catch (const Failure&) {
+            // No box can be shown in the middle of painting, and an empty cell would pass for an empty value.
+            return role == Qt::DisplayRole ? QVariant{"读取失败"} : QVariant{};
+        }
+    }
+
+    const std::vector<Column> columns;
+    std::unique_ptr<RowSet> rows;
+};
+
+DataGrid::DataGrid(const QString& name, std::vector<Column> columns) : model_{new GridModel{this, std::move(columns)}} {
+    setObjectName(name);
+    setModel(model_);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    setHorizontalScrollMode(ScrollPerPixel);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { resizedByOperator_ |= !spreading_; });
+    measureColumns();
+}
+
+void DataGrid::showRows(Database& db, RowQuery query, StandOn standOn) {
+    setRows(std::make_unique<RowSet>(db, std::move(query)), standOn);
+}
+
+void DataGrid::clearRows() {
+    setRows({}, StandOn::FirstRow);
+}
+
+int DataGrid::rowCount() const {
+    return model_->rowCount();
+}
+
+std::optional<Record> DataGrid::currentRecord() const {
+    return currentIndex().isValid() ? model_->rows->at(currentIndex().row()) : std::nullopt;
+}
+
+std::optional<qint64> DataGrid::currentKey() const {
+    return currentIndex().isValid() ? model_->rows->key(currentIndex().row()) : std::nullopt;
+}
+
+QWidget* DataGrid::navigator(const QString& name) {
+    const auto step = [this](const QString& picture, const QString& tip, std::function<int()> target) {
+        auto* arrow = named({}, new QToolButton, tip);
+        arrow->setIcon(icon(picture));
+        arrow->setFocusPolicy(Qt::NoFocus);
+        connect(arrow, &QToolButton::clicked, this, [this, target = std::move(target)] { goToRow(target()); });
+        return arrow;
+    };
+    QLabel* position = label({}, name);
+    position->setAlignment(Qt::AlignCenter);
+    position->setMinimumWidth(72);
+    const auto showPosition = [this, position] {
+        position->setText(QString{"%1/%2"}.arg(currentIndex().row() + 1).arg(rowCount()));
+    };
+    connect(this, &DataGrid::currentRowChanged, position, showPosition);
+    showPosition();
+
+    auto* strip = new QWidget;
+    strip->setLayout(row({step("first", "第一条", [] { return 0; }),
+                          step("previous", "上一条", [this] { return currentIndex().row() - 1; }), position,
+                          step("next", "下一条", [this] { return currentIndex().row() + 1; }),
+                          step("last", "最后一条", [this] { return rowCount() - 1; })}));
+    strip->layout()->setSpacing(2);
+    strip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return strip;
+}
+
+void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    emit currentRowChanged();
+}
+
+void DataGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    spreadColumns();
+}
+
+void DataGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) measureColumns();
+}
+
+void DataGrid::setRows(std::unique_ptr<RowSet> rows, StandOn standOn) {
+    {
+        const QScopedValueRollback ours{spreading_, true};
+        model_->setRows(std::move(rows));
+    }
+    measureColumns();
+    if (rowCount() == 0) {
+        emit currentRowChanged();
+    } else {
+        goToRow(standOn == StandOn::FirstRow ? 0 : rowCount() - 1);
+    }
+}
+
+void DataGrid::goToRow(int row) {
+    if (row >= 0 && row < rowCount()) setCurrentIndex(model_->index(row, std::max(0, columnAt(0))));
+}
+
+void DataGrid::measureColumns() {
+    constexpr int sampledRows = 40, padding = 14, widest = 360;
+    const QFontMetrics cellFont = fontMetrics(), captionFont = horizontalHeader()->fontMetrics();
+    verticalHeader()->setDefaultSectionSize(cellFont.height() + 7);
+    neededWidths_.clear();
+    for (int x = 0; const Column& column : model_->columns) {
+        int width = captionFont.horizontalAdvance(column.caption);
+        for (int y = 0; y < std::min(sampledRows, rowCount()); ++y) {
+            width = std::max(width, cellFont.horizontalAdvance(model_->index(y, x).data().toString()));
+        }
+        neededWidths_.push_back(std::min(width + padding, widest));
+        ++x;
+    }
+    spreadColumns();
+}
+
+// Every column gets what it needs, and the room that is left over is shared out by the described widths.
+void DataGrid::spreadColumns() {
+    const QScopedValueRollback ours{spreading_, true};
+    int spare = std::max(0, viewport()->width() - std::reduce(neededWidths_.begin(), neededWidths_.end()));
+    int twips = 0;
+    for (const Column& column : model_->columns) twips += column.twips;
+    for (int x = 0; x < std::ssize(neededWidths_) && !resizedByOperator_; ++x) {
+        const int share = spare * model_->columns[x].twips / std::max(1, twips);
+        setColumnWidth(x, neededWidths_[x] + share);
+        spare -= share;
+        twips -= model_->columns[x].twips;
+    }
+}
+
+}  // namespace phone::ui

@@ -1,0 +1,34 @@
+#include "support/pdf.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "support/printers.h"
+#include "ui/print/printing.h"
+
+namespace phone::test {
+
+QStringList pdfPages(const QString& path) {
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"});
+    EXPECT_TRUE(reader.waitForFinished(120'000) && reader.exitCode() == 0) << "cannot read " << path;
+    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split('\f');
+    pages.removeLast();
+    for (QString& page : pages) {
+        QStringList lines;
+        for (const QString& line : page.split('\n')) lines << line.simplified();
+        lines.removeAll({});
+        page = lines.join('\n');
+    }
+    return pages;
+}
+
+QStringList printedPages(const ui::Document& document) {
+    const QTemporaryDir folder;
+    const auto printer = ui::defaultPrinter();
+    printer->setOutputFileName(folder.filePath("printout.pdf"));
+    EXPECT_TRUE(ui::printDocument(nullptr, document, *printer));
+    return pdfPages(printer->outputFileName());
+}
+
+}  // namespace phone::test
