@@ -28,7 +28,7 @@ public:
 
     // Of repetitions the fastest counts: whatever else the machine does can only slow one down.
     void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
+        if (runs.front().run_type == Run::RT_Iteration) ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
             const auto [best, isFirst] = fastest_.try_emplace(run.run_name.function_name, run);

@@ -47,6 +47,10 @@ void openAccountDatabase(Database& db, const ProgramFolder& folder) {
         db.close();
         throw Failure{"account.mdb 不是本程序的数据库"};
     }
+    // Damage to a table that every call needs should show now, and not by the calls that it loses.
+    for (const QString& table : db.texts("select name from sqlite_master where type = 'table'")) {
+        db.first("select * from \"" + table + '"');
+    }
     // Every page that misses the cache is decrypted again, so the indexes of a million calls should fit into it.
     db.runScript(R"(
         pragma journal_mode = wal;

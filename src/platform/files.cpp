@@ -35,11 +35,6 @@ void syncFolder([[maybe_unused]] const QString& folder) {
 #endif
 }
 
-void removeIfPresent(const QString& path) {
-    QFile file{path};
-    if (file.exists() && !file.remove()) throw fileFailure(path, file.errorString());
-}
-
 }  // namespace
 
 Failure fileFailure(const QString& path, const QString& cause) {
@@ -68,6 +63,11 @@ void replaceFile(const QString& source, const QString& target) {
     std::filesystem::rename(source.toStdU16String(), target.toStdU16String(), error);
     if (error) throw fileFailure(target, QString::fromLocal8Bit(error.message()));
     syncFolder(QFileInfo{target}.absolutePath());
+}
+
+void removeIfPresent(const QString& path) {
+    QFile file{path};
+    if (file.exists() && !file.remove()) throw fileFailure(path, file.errorString());
 }
 
 void removeJournals(const QString& path) {

@@ -19,6 +19,8 @@ void writeFile(const QString& path, const QByteArray& content);
 // Puts `source` in the place of `target` in one step: a crash leaves the old file or the new one, never a mixture.
 void replaceFile(const QString& source, const QString& target);
 
+void removeIfPresent(const QString& path);
+
 // Deletes the journals that a database engine keeps beside `path`; a stale one would be replayed into a new file.
 void removeJournals(const QString& path);
 

@@ -81,6 +81,13 @@ void DataGrid::clearRows() {
     setRows({}, StandOn::FirstRow);
 }
 
+void DataGrid::setColours(std::optional<QColor> back, std::optional<QColor> text) {
+    if (back) backStyle_ = QString{"background: %1; alternate-background-color: %1;"}.arg(back->name());
+    if (text) textStyle_ = QString{"color: %1;"}.arg(text->name());
+    const QString sheet = "QTableView {" + backStyle_ + textStyle_ + '}';
+    if (sheet != styleSheet()) setStyleSheet(sheet);
+}
+
 int DataGrid::rowCount() const {
     return model_->rowCount();
 }

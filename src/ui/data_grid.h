@@ -32,6 +32,9 @@ public:
     void showRows(Database& db, RowQuery query, StandOn standOn = StandOn::FirstRow);
     void clearRows();
 
+    // Nothing leaves that colour as it is.
+    void setColours(std::optional<QColor> back, std::optional<QColor> text);
+
     int rowCount() const;
     // Nothing while there is no current row.
     std::optional<Record> currentRecord() const;
@@ -56,6 +59,8 @@ private:
     void spreadColumns();
 
     GridModel* model_;
+    QString backStyle_;
+    QString textStyle_;
     std::vector<int> neededWidths_;
     bool resizedByOperator_ = false;
     bool spreading_ = false;

@@ -17,8 +17,7 @@ void Dialog::setContent(QLayout* content, QSize size) {
     setLayout(content);
     setTabOrderByLayout(this);
     if (size.isValid()) {
-        constexpr QSize frame{8, 40};
-        resize(size.boundedTo(screen()->availableSize() - frame));
+        resize(size.boundedTo(screen()->availableSize() - windowFrame));
     } else {
         content->setSizeConstraint(QLayout::SetFixedSize);
     }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -23,6 +24,11 @@ PseudoTerminal::PseudoTerminal(Settings& settings, int commPort)
 
 PseudoTerminal::~PseudoTerminal() {
     unplug();
+}
+
+bool PseudoTerminal::isListenedTo() const {
+    termios line{};
+    return ::tcgetattr(descriptor_, &line) == 0 && !(line.c_lflag & ICANON);
 }
 
 void PseudoTerminal::send(const QByteArray& bytes) {

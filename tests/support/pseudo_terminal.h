@@ -14,6 +14,8 @@ public:
     PseudoTerminal(const PseudoTerminal&) = delete;
     ~PseudoTerminal();
 
+    // Whether a program has opened the port and set the line up.
+    bool isListenedTo() const;
     // Runs the event loop whenever the line is full.
     void send(const QByteArray& bytes);
     // As when an adapter is pulled out.

@@ -33,7 +33,7 @@ bool waitUntil(const std::function<bool()>& condition) {
 void present(QWidget& window) {
     window.show();
     window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &window; }));
 }
 
 void click(QWidget& window, const QString& name) {
