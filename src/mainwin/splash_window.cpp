@@ -23,7 +23,7 @@ SplashWindow::SplashWindow(std::function<void()> proceed)
     setLayout(
         column({stretch,
                 row({stretch, picture,
-                     column({stretch, heading("电话计费系统"), label("酒店 · 企业 话务计费管理"), stretch}), stretch}),
+                     column({stretch, heading("电话计费系统"), label("酒店与企业的话务计费管理"), stretch}), stretch}),
                 stretch, label({}, "Labpage"), progressBar("PBarpage")}));
     layout()->setContentsMargins(32, 48, 32, 28);
     setFixedSize(480, 280);
