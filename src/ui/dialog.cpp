@@ -1,6 +1,8 @@
 #include "ui/dialog.h"
 
 #include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
 
 #include "ui/layouts.h"
 #include "ui/look.h"
@@ -21,6 +23,14 @@ void Dialog::setContent(QLayout* content, QSize size) {
     } else {
         content->setSizeConstraint(QLayout::SetFixedSize);
     }
+}
+
+void Dialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    const QRect desk = (parentWidget() ? parentWidget()->screen() : screen())->availableGeometry();
+    const QMargins titleBar{0, windowFrame.height() / 2, 0, 0};
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), desk - titleBar));
 }
 
 }  // namespace phone::ui

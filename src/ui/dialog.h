@@ -15,6 +15,9 @@ protected:
     // Sets the margins and the tab order too. The window opens at `size`, or as near to it as the screen allows;
     // without one it is as large as its content and stays so.
     void setContent(QLayout* content, QSize size = {});
+
+    // Opens in the middle of the screen.
+    void showEvent(QShowEvent* event) override;
 };
 
 // Opens a window modally. One that cannot load its data throws from its constructor, and the operator is told why.
