@@ -1,0 +1,48 @@
+#include "rates/rules/fields.h"
+
+#include "platform/text.h"
+
+namespace phone::rates {
+namespace {
+
+Failure rowIsGone() {
+    return Failure{"该记录已不存在！"};
+}
+
+}  // namespace
+
+int codeOf(const QString& text) {
+    return !text.isEmpty() && isDigit(text.front()) ? text.front().digitValue() : -1;
+}
+
+Check::Rule isCode(int lowest, int highest) {
+    return [=](const QString& text) { return codeOf(text) >= lowest && codeOf(text) <= highest; };
+}
+
+bool isRate(const QString& text) {
+    return isNonNegative(text) && Money::parse(text);
+}
+
+Check companyCheck() {
+    return {"id", isCode(1, 6), "公司代号输入有误！"};
+}
+
+Check categoryCheck() {
+    return {"nb", isCode(0, 1), "折扣类别输入有误！"};
+}
+
+Check secondRateCheck() {
+    return {"Rate", [](const QString& text) { return text == "是" || text == "否"; }, "第二费率有误！"};
+}
+
+Record storedRow(Database& db, const QString& table, qint64 key) {
+    const auto row = db.first("select * from " + table + " where rowid = ?", key);
+    if (!row) throw rowIsGone();
+    return *row;
+}
+
+void deleteRow(Database& db, const QString& table, qint64 key) {
+    if (db.run("delete from " + table + " where rowid = ?", key) == 0) throw rowIsGone();
+}
+
+}  // namespace phone::rates

@@ -1,0 +1,25 @@
+// What the checks of all rate tabs have in common: rates, the codes of list items, and the row being edited.
+#pragma once
+
+#include "platform/database.h"
+#include "platform/input.h"
+
+namespace phone::rates {
+
+// The digit that a list's text begins with, as the 3 of "3 需服务费"; -1 when there is none.
+int codeOf(const QString& text);
+Check::Rule isCode(int lowest, int highest);
+
+// An amount of 0 or more.
+bool isRate(const QString& text);
+
+// Of the fields "id", "nb" and "Rate".
+Check companyCheck();
+Check categoryCheck();
+Check secondRateCheck();
+
+// Throws a Failure when the row that the grid shows is no longer stored.
+Record storedRow(Database& db, const QString& table, qint64 key);
+void deleteRow(Database& db, const QString& table, qint64 key);
+
+}  // namespace phone::rates
