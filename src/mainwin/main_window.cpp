@@ -12,6 +12,7 @@
 #include "mainwin/session/logout_window.h"
 #include "mainwin/session/session.h"
 #include "mainwin/status_bar.h"
+#include "rates/rate_window.h"
 #include "ui/controls.h"
 #include "ui/icons.h"
 #include "ui/layouts.h"
@@ -99,7 +100,7 @@ QWidget* MainWindow::makeToolBar() {
 
             {"cmdReports", "查询报表", {}, "report", Operator, [] {}},
 
-            {"cmdflb", "费率设置", {}, "rates", HighLevel, [] {}},
+            {"cmdflb", "费率设置", {}, "rates", HighLevel, [this] { openModal<rates::RateWindow>(this, site_); }},
 
             {"cmdSystem", "系统设置", {}, "settings", HighLevel, [] {}},
             {"cmdTools", "其它选项", {}, "tools", Operator, [] {}},
