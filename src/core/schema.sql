@@ -373,6 +373,8 @@ create table lshdbtemp (
     fwf real default 0, zjh text, thsc text, fl real default 0, jfcs integer default 0, dhhm text, dqmc text,
     jsrq text, jssj text, gh text, yf text
 );
+-- A year's calls are counted and scrolled through by this, as the log's are by lshdb_id.
+create index lshdbtemp_id on lshdbtemp (id);
 create table fjhfbtemp as select * from fjhfb;
 create table tjrbbtemp as select * from tjrbb;
 create table fjybbtemp as select * from fjybb;
