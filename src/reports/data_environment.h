@@ -12,7 +12,8 @@ inline const RowQuery Cmdfjybbtemp{.from = "fjybbtemp", .order = "fjh"};
 inline const RowQuery cmdbmybbtemp{.from = "bmybbtemp", .order = "bmh"};
 // Its layout groups the rows by department, and sums each group.
 inline const RowQuery cmdbmfjybb_分组{.from = "fjybbtemp", .order = "bmh, fjh"};
-inline const RowQuery Cmdlshdbtemp{.from = "lshdbtemp", .key = "id", .newestFirstIndex = "lshdbtemp_id"};
+inline const RowQuery Cmdlshdbtemp{
+    .from = "lshdbtemp", .key = "id", .newestFirstIndex = "sqlite_autoindex_lshdbtemp_1"};
 inline const RowQuery Cmdfjhfbtemp{.from = "fjhfbtemp", .order = "fjh"};
 inline const RowQuery Cmdtjrbbtemp{.from = "tjrbbtemp", .order = "rq"};
 inline const RowQuery Cmdfjjsbtemp{.from = "fjjsbtemp", .order = "jsrq desc, jssj desc"};
