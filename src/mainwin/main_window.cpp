@@ -12,6 +12,7 @@
 #include "mainwin/session/logout_window.h"
 #include "mainwin/session/session.h"
 #include "mainwin/status_bar.h"
+#include "reports/report_menu.h"
 #include "ui/controls.h"
 #include "ui/icons.h"
 #include "ui/layouts.h"
@@ -97,7 +98,12 @@ QWidget* MainWindow::makeToolBar() {
         {
             {"FlatBthotelmain", "分机结帐", {}, "hotel", HotelOperator, [] {}},
 
-            {"cmdReports", "查询报表", {}, "report", Operator, [] {}},
+            {"cmdReports",
+             "查询报表",
+             {},
+             "report",
+             Operator,
+             [this] { ui::openModal<reports::ReportMenu>(this, site_); }},
 
             {"cmdflb", "费率设置", {}, "rates", HighLevel, [] {}},
 

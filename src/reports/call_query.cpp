@@ -1,8 +1,15 @@
 #include "reports/call_query.h"
 
+#include <QScopeGuard>
+
 #include "core/call_class.h"
 
 namespace phone::reports {
+namespace {
+
+constexpr int mostEmptiedAtOnce = 200'000;
+
+}  // namespace
 
 CallQuery::CallQuery(Database& db, const CallConditions& conditions)
     : db_{db},
@@ -33,12 +40,18 @@ Progress CallQuery::progress() const {
 
 // The draft holds an earlier result, or what a query that did not finish left behind.
 bool CallQuery::clearSome() {
-    const Value upTo = db_.value("select id from lshdbdraft order by id limit 1 offset ?", callsPerStep);
-    if (upTo.isNull()) {
+    // These are only copies, in an encrypted file; overwriting them would take as long as the query itself.
+    const QString wiping = db_.value("pragma secure_delete").text();
+    db_.runScript("pragma secure_delete = 0");
+    const auto wipeAgain = qScopeGuard([&] { db_.runScript("pragma secure_delete = " + wiping); });
+
+    // Emptying a table is many times faster than deleting rows from it, but cannot be done in parts.
+    const QString idAt = "select id from lshdbdraft order by id limit 1 offset ?";
+    if (!db_.exists(idAt, mostEmptiedAtOnce)) {
         db_.run("delete from lshdbdraft");
         return false;
     }
-    db_.run("delete from lshdbdraft where id < ?", upTo);
+    db_.run("delete from lshdbdraft where id < (" + idAt + ')', 4 * callsPerStep);
     return true;
 }
 
