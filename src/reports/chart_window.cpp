@@ -39,7 +39,7 @@ QAbstractAxis* dayAxis(const Days& days) {
     const double spare = std::max(0, fewestPlaces - count) / 2.0;
     auto* axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axis->setStartValue(-1);
+    axis->setStartValue(-1 - spare);
     for (int day = stride / 2; day < count; day += stride) axis->append(days[day].rq.toHtmlEscaped(), day);
     axis->setRange(-0.5 - spare, count - 0.5 + spare);
     axis->setGridLineVisible(false);
