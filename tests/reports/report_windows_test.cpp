@@ -90,6 +90,17 @@ TEST_F(ReportWindowsTest, TheCallQueryShowsAndPrintsTheSameCallsConditionsAndTot
     EXPECT_THAT(boxes.take(), IsEmpty());
 }
 
+TEST_F(ReportWindowsTest, ALongNumberFarDownTheGridIsNotCutOff) {
+    const QString number = "1795100442079460000123456";
+    addManyCalls(200);
+    db.run("update lshdb set dhhm = ? where id = 2", number);
+    open("FlatBttn7", "frmzh", [&](QWidget& window) {
+        auto& grid = find<QTableView>(window, "Datalshdb");
+        grid.scrollToBottom();
+        EXPECT_GT(grid.columnWidth(2), grid.fontMetrics().horizontalAdvance(number));
+    });
+}
+
 TEST_F(ReportWindowsTest, EveryControlOfTheMenuReachesItsConditionAndIsReset) {
     const auto statement = [&] {
         open("FlatBttn7", "frmzh", [](QWidget&) {});
