@@ -368,10 +368,17 @@ create index fjjsb_time on fjjsb (jsrq, jssj);
 -- Working tables: the rows of the last report. Each has the columns of its source, in the same order.
 ------------------------------------------------------------------------------------------------------------------------
 
+-- A call query gathers its calls in lshdbdraft, and when it has them all the two tables exchange their names.
+-- unique (id) does for them what lshdb_id does for the log, with an index whose name follows the table's.
 create table lshdbtemp (
     id integer primary key, fjh text, bmh text, bmmc text, xm text, rq text, qssj text, zhf real default 0,
     fwf real default 0, zjh text, thsc text, fl real default 0, jfcs integer default 0, dhhm text, dqmc text,
-    jsrq text, jssj text, gh text, yf text
+    jsrq text, jssj text, gh text, yf text, unique (id)
+);
+create table lshdbdraft (
+    id integer primary key, fjh text, bmh text, bmmc text, xm text, rq text, qssj text, zhf real default 0,
+    fwf real default 0, zjh text, thsc text, fl real default 0, jfcs integer default 0, dhhm text, dqmc text,
+    jsrq text, jssj text, gh text, yf text, unique (id)
 );
 create table fjhfbtemp as select * from fjhfb;
 create table tjrbbtemp as select * from tjrbb;

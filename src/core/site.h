@@ -7,6 +7,7 @@
 #include "core/export_database.h"
 #include "core/operators.h"
 #include "core/parameters.h"
+#include "core/report_choices.h"
 #include "platform/clock.h"
 #include "platform/database.h"
 #include "platform/program_folder.h"
@@ -33,6 +34,7 @@ public:
     SystemParams params;
     DefaultCompanies companies;
     Login login;
+    ReportChoices reportChoices;
     qint64 nextLshdbId = 0;
 
     // Call these after the transaction that changed the row.

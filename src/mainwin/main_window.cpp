@@ -13,6 +13,7 @@
 #include "mainwin/session/session.h"
 #include "mainwin/status_bar.h"
 #include "rates/rate_window.h"
+#include "reports/report_menu.h"
 #include "ui/controls.h"
 #include "ui/icons.h"
 #include "ui/layouts.h"
@@ -98,7 +99,12 @@ QWidget* MainWindow::makeToolBar() {
         {
             {"FlatBthotelmain", "分机结帐", {}, "hotel", HotelOperator, [] {}},
 
-            {"cmdReports", "查询报表", {}, "report", Operator, [] {}},
+            {"cmdReports",
+             "查询报表",
+             {},
+             "report",
+             Operator,
+             [this] { ui::openModal<reports::ReportMenu>(this, site_); }},
 
             {"cmdflb", "费率设置", {}, "rates", HighLevel, [this] { openModal<rates::RateWindow>(this, site_); }},
 

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <numeric>
@@ -13,6 +14,14 @@
 #include "ui/layouts.h"
 
 namespace phone::ui {
+namespace {
+
+int widthFor(const QString& text, const QFontMetrics& font) {
+    constexpr int padding = 14, widest = 360;
+    return std::min(font.horizontalAdvance(text) + padding, widest);
+}
+
+}  // namespace
 
 class GridModel : public QAbstractTableModel {
 public:
@@ -70,6 +79,7 @@ DataGrid::DataGrid(const QString& name, std::vector<Column> columns) : model_{ne
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { resizedByOperator_ |= !spreading_; });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { widenForRowsFrom(std::max(0, rowAt(0))); });
     measureColumns();
 }
 
@@ -160,17 +170,22 @@ void DataGrid::goToRow(int row) {
 }
 
 void DataGrid::measureColumns() {
-    constexpr int sampledRows = 40, padding = 14, widest = 360;
-    const QFontMetrics cellFont = fontMetrics(), captionFont = horizontalHeader()->fontMetrics();
-    verticalHeader()->setDefaultSectionSize(cellFont.height() + 7);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 7);
     neededWidths_.clear();
-    for (int x = 0; const Column& column : model_->columns) {
-        int width = captionFont.horizontalAdvance(column.caption);
-        for (int y = 0; y < std::min(sampledRows, rowCount()); ++y) {
-            width = std::max(width, cellFont.horizontalAdvance(model_->index(y, x).data().toString()));
+    for (const Column& column : model_->columns) {
+        neededWidths_.push_back(widthFor(column.caption, horizontalHeader()->fontMetrics()));
+    }
+    widenForRowsFrom(0);
+}
+
+// A long number or a large amount far down the rows is not cut off when it scrolls into view.
+void DataGrid::widenForRowsFrom(int first) {
+    constexpr int sampledRows = 40;
+    const QFontMetrics cellFont = fontMetrics();
+    for (int y = first; y < std::min(first + sampledRows, rowCount()); ++y) {
+        for (int x = 0; int& width : neededWidths_) {
+            width = std::max(width, widthFor(model_->index(y, x++).data().toString(), cellFont));
         }
-        neededWidths_.push_back(std::min(width + padding, widest));
-        ++x;
     }
     spreadColumns();
 }

@@ -56,6 +56,7 @@ private:
     void setRows(std::unique_ptr<RowSet> rows, StandOn standOn);
     void goToRow(int row);
     void measureColumns();
+    void widenForRowsFrom(int first);
     void spreadColumns();
 
     GridModel* model_;

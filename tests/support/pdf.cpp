@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 
 #include "support/printers.h"
+#include "support/windows.h"
+#include "ui/print/preview.h"
 #include "ui/print/printing.h"
 
 namespace phone::test {
@@ -29,6 +31,14 @@ QStringList printedPages(const ui::Document& document) {
     printer->setOutputFileName(folder.filePath("printout.pdf"));
     EXPECT_TRUE(ui::printDocument(nullptr, document, *printer));
     return pdfPages(printer->outputFileName());
+}
+
+QStringList previewedPages(QWidget& window, const QString& button, const QString& layout) {
+    QStringList pages;
+    const WhenShown preview{
+        layout, [&](QWidget& shown) { pages = printedPages(dynamic_cast<ui::PreviewWindow&>(shown).report()); }};
+    click(window, button);
+    return pages;
 }
 
 }  // namespace phone::test

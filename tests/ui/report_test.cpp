@@ -47,6 +47,11 @@ TEST_F(ReportTest, GroupsAreSummedAcrossPagesAndNothingIsCutOff) {
         HasText("小计 ￥6,800,000.68\nB\n8069 一二三四五\n六七\n8070 x\n小计 ￥200,000.02\n总计 ￥7,000,000.70"));
 }
 
+TEST_F(ReportTest, ASubtotalThatGoesOverleafStillNamesItsGroup) {
+    EXPECT_THAT(printedPages(report("fjh <= '8060'")),
+                ElementsAre(HasText("8060 x"), HasText("100%p\nA\n小计 ￥6,000,000.60")));
+}
+
 TEST_F(ReportTest, NoRowsGiveOnePageWithZeroSums) {
     EXPECT_THAT(printedPages(report("0")), ElementsAre(HasText("100%p\n总计 ￥0.00\n1/1")));
 }

@@ -1,6 +1,7 @@
 #include "ui/print/paper.h"
 
 #include <QFontMetricsF>
+#include <QPainterPath>
 
 #include <cmath>
 
@@ -14,7 +15,6 @@ QFont twipFont(const PrintFont& described) {
     QFont font;
     font.setFamilies({described.face, "SimSun", "AR PL UMing CN", "Noto Serif CJK SC"});
     font.setPixelSize(static_cast<int>(std::lround(described.points * twipsPerPoint)));
-    font.setBold(described.bold);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
     return font;
@@ -40,9 +40,10 @@ void Paper::text(const QRect& box, const QString& text, const PrintFont& describ
     const QFont font = twipFont(described);
     const QFontMetricsF metrics{font};
     const qreal natural = metrics.horizontalAdvance(text);
-    // A shrunken text keeps a little distance, or two of them side by side would read as one number.
+    // A text never quite fills its box, or two of them side by side would read as one number.
     constexpr int gap = 40;
-    const qreal scale = natural > box.width() + 1 ? std::max(1, box.width() - gap) / natural : 1;
+    const qreal room = std::max(1, box.width() - gap);
+    const qreal scale = natural > room ? room / natural : 1;
     const qreal spare = box.width() - natural * scale;
     const qreal indent = alignment & Qt::AlignRight ? spare : alignment & Qt::AlignHCenter ? spare / 2 : 0;
 
@@ -52,6 +53,13 @@ void Paper::text(const QRect& box, const QString& text, const PrintFont& describ
     // Narrow letters stay legible where tiny ones would not.
     painter_.scale(scale, std::max(scale, 0.8));
     painter_.drawText(QPointF{}, text);
+    if (described.bold) {
+        // Song faces have no bold cut, and Qt makes none up for letters of this many pixels.
+        QPainterPath outline;
+        outline.addText(QPointF{}, font, text);
+        painter_.strokePath(outline,
+                            QPen{Qt::black, font.pixelSize() / 30.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
+    }
     painter_.restore();
 }
 

@@ -16,6 +16,8 @@ class PreviewWindow : public Dialog {
 public:
     PreviewWindow(QWidget* parent, const Report& report);
 
+    const Report& report() const { return report_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -64,27 +64,36 @@ void Report::paginate() {
                            std::ranges::any_of(layout_.detail.elements, [](const Element& e) { return e.look.grows; });
     Run groupFooter{&Layout::groupFooter}, reportFooter{&Layout::reportFooter};
     std::optional<QString> groupKey;
+    // The name and the column headings of a group are in its header, so that is repeated overleaf.
+    const auto keepInGroup = [&](int height) {
+        if (height <= room) return;
+        makeRoom(height);
+        place({&Layout::groupHeader, groupFooter.row}, layout_.groupHeader.height);
+    };
+    const auto closeGroup = [&] {
+        if (!groupKey) return;
+        keepInGroup(layout_.groupFooter.height);
+        place(groupFooter, layout_.groupFooter.height);
+    };
     for (int i = 0; i < rows_.size(); ++i) {
         const auto row = readsRows ? rows_.at(i) : std::nullopt;
         const int height = detailHeight(row);
         if (row && grouped && groupKey != (*row)[layout_.groupBy].text()) {
-            if (groupKey) place(groupFooter, layout_.groupFooter.height);
+            closeGroup();
             groupKey = (*row)[layout_.groupBy].text();
             groupFooter = {&Layout::groupFooter, i};
             // A group's heading is never the last thing on a page.
             makeRoom(layout_.groupHeader.height + height);
             place({&Layout::groupHeader, i}, layout_.groupHeader.height);
-        } else if (groupKey && height > room) {
-            // The column headings of a grouped report are in the group's header, so it is repeated overleaf.
-            makeRoom(height);
-            place({&Layout::groupHeader, groupFooter.row}, layout_.groupHeader.height);
+        } else if (groupKey) {
+            keepInGroup(height);
         }
         place({&Layout::detail, i}, height);
         if (!row) continue;
         for (const QString& column : groupColumns) groupFooter.sums[column] += (*row)[column].money();
         for (const QString& column : totalColumns) reportFooter.sums[column] += (*row)[column].money();
     }
-    if (groupKey) place(groupFooter, layout_.groupFooter.height);
+    closeGroup();
     place(reportFooter, layout_.reportFooter.height);
 }
 
