@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "core/help.h"
+#include "hotel/front_desk_menu.h"
 #include "mainwin/call_log_view.h"
 #include "mainwin/session/login_window.h"
 #include "mainwin/session/logout_window.h"
@@ -97,7 +98,12 @@ QWidget* MainWindow::makeToolBar() {
             {"cmdLock", "加锁", "加锁", "lock", Operator, [this] { lockWindow(); }},
         },
         {
-            {"FlatBthotelmain", "分机结帐", {}, "hotel", HotelOperator, [] {}},
+            {"FlatBthotelmain",
+             "分机结帐",
+             {},
+             "hotel",
+             HotelOperator,
+             [this] { openModal<hotel::FrontDeskMenu>(this, site_); }},
 
             {"cmdReports",
              "查询报表",

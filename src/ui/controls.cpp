@@ -67,6 +67,12 @@ QLineEdit* passwordBox(const QString& name, int maxLength, const QString& tip) {
     return box;
 }
 
+QLineEdit* amountBox(const QString& name, const QString& tip) {
+    QLineEdit* box = textBox(name, 0, tip);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return box;
+}
+
 QLineEdit* valueBox(const QString& name, Qt::Alignment alignment, const QString& tip) {
     QLineEdit* box = textBox(name, 0, tip);
     box->setReadOnly(true);

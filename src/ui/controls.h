@@ -40,6 +40,8 @@ QLabel* note(const QString& text, const QString& name = {});
 // A `maxLength` of 0 sets no limit.
 QLineEdit* textBox(const QString& name, int maxLength = 0, const QString& tip = {});
 QLineEdit* passwordBox(const QString& name, int maxLength, const QString& tip = {});
+// Takes an amount of money.
+QLineEdit* amountBox(const QString& name, const QString& tip = {});
 // Shows a value and takes no input.
 QLineEdit* valueBox(const QString& name, Qt::Alignment alignment = Qt::AlignRight, const QString& tip = {});
 

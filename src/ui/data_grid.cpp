@@ -60,7 +60,7 @@ public:
         }
     }
 
-    const std::vector<Column> columns;
+    std::vector<Column> columns;
     std::unique_ptr<RowSet> rows;
 };
 
@@ -89,6 +89,13 @@ void DataGrid::showRows(Database& db, RowQuery query, StandOn standOn) {
 
 void DataGrid::clearRows() {
     setRows({}, StandOn::FirstRow);
+}
+
+void DataGrid::setCaption(const QString& field, const QString& caption) {
+    for (Column& column : model_->columns) {
+        if (column.field == field) column.caption = caption;
+    }
+    emit model_->headerDataChanged(Qt::Horizontal, 0, model_->columnCount() - 1);
 }
 
 void DataGrid::setColours(std::optional<QColor> back, std::optional<QColor> text) {

@@ -32,6 +32,7 @@ public:
     void showRows(Database& db, RowQuery query, StandOn standOn = StandOn::FirstRow);
     void clearRows();
 
+    void setCaption(const QString& field, const QString& caption);
     // Nothing leaves that colour as it is.
     void setColours(std::optional<QColor> back, std::optional<QColor> text);
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/call_class.h"
+#include "core/running_totals.h"
 
 namespace phone {
 namespace {
@@ -93,9 +94,7 @@ bool forMonthCheckOut(Site& site) {
         const Value& fjh = extension["fjh"];
         addMonthRow(site, "fjybb", yf, now, byExtension.value(fjh.text()), extension["yzf"].money(),
                     {{"fjh", fjh}, {"xm", extension["xm"]}, {"bmh", extension["bmh"]}, {"bmmc", extension["bmmc"]}});
-        if (!hotel)
-            db.run("update fjhfb set zhf = 0, bdhf = 0, gnct = 0, gjct = 0, ip = 0, fwf = 0, yzf = 0 where fjh = ?",
-                   fjh);
+        if (!hotel) clearRunningTotals(db, fjh.text());
     }
     for (const Record& department : db.all("select distinct bmh, bmmc from bmxxb")) {
         const Value& bmh = department["bmh"];
