@@ -51,7 +51,7 @@ Layout DRfjjsb() {
         .name = "DRfjjsb",
         .caption = title,
         .pageHeader = {1400, joined({{label(title, {3969, 0, 2267, 350}, {.font = {.points = 15, .bold = true}}),
-                                      caption("Label2", {0, 567, 4535, 240}), rule(0, 1400, 10900)},
+                                      caption("Label2", {0, 567, 4535, 240}), rule(0, 1360, 10900)},
                                      headings(columns, 1134)})},
         .detail = {240, fields(columns)},
         .reportFooter = {360, joined({{rule(0, 0, 10900), label("总计:", {2268, 50, 555, 240})}, sums(columns, 50)})},

@@ -34,6 +34,11 @@ protected:
     }
 };
 
+template <class Window>
+std::function<void()> opens(QWidget* parent, Site& site) {
+    return [parent, &site] { openModal<Window>(parent, site); };
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Site& site)
@@ -98,21 +103,9 @@ QWidget* MainWindow::makeToolBar() {
             {"cmdLock", "加锁", "加锁", "lock", Operator, [this] { lockWindow(); }},
         },
         {
-            {"FlatBthotelmain",
-             "分机结帐",
-             {},
-             "hotel",
-             HotelOperator,
-             [this] { openModal<hotel::FrontDeskMenu>(this, site_); }},
-
-            {"cmdReports",
-             "查询报表",
-             {},
-             "report",
-             Operator,
-             [this] { ui::openModal<reports::ReportMenu>(this, site_); }},
-
-            {"cmdflb", "费率设置", {}, "rates", HighLevel, [this] { openModal<rates::RateWindow>(this, site_); }},
+            {"FlatBthotelmain", "分机结帐", {}, "hotel", HotelOperator, opens<hotel::FrontDeskMenu>(this, site_)},
+            {"cmdReports", "查询报表", {}, "report", Operator, opens<reports::ReportMenu>(this, site_)},
+            {"cmdflb", "费率设置", {}, "rates", HighLevel, opens<rates::RateWindow>(this, site_)},
 
             {"cmdSystem", "系统设置", {}, "settings", HighLevel, [] {}},
             {"cmdTools", "其它选项", {}, "tools", Operator, [] {}},
