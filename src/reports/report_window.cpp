@@ -16,15 +16,13 @@ ReportWindow::ReportWindow(QWidget* parent, Site& site, Description description)
 }
 
 void ReportWindow::arrange(const Extras& extras) {
-    QLabel* title = heading(description_.title);
-    title->setAlignment(Qt::AlignCenter);
     const auto print = [this] { showPreview(this, site_, description_.layout, description_.command, captions_); };
     std::vector<Item> buttons = extras.controls;
     buttons.insert(buttons.end(),
                    {stretch, button({description_.printButton, "打印", "打印预览", "print"}, print),
                     button({"FlatBttn2", "关闭  ", description_.closeTip, "close"}, [this] { reject(); })});
 
-    std::vector<Item> lines{title};
+    std::vector<Item> lines{heading(description_.title)};
     if (extras.aboveGrid) lines.emplace_back(extras.aboveGrid);
     lines.push_back(grow(grid_));
     if (extras.belowGrid) lines.emplace_back(extras.belowGrid);

@@ -31,6 +31,8 @@ QPushButton* button(const Button& description, std::function<void()> clicked) {
     auto* result = named(description.name, new QPushButton{description.caption}, description.tip);
     if (!description.icon.isEmpty())
         result->setIcon(icon(description.icon, description.primary ? Qt::white : accentColor));
+    // Wider than the picture, which keeps it off the caption.
+    result->setIconSize({20, 16});
     result->setProperty("primary", description.primary);
     result->setAutoDefault(false);
     result->setDefault(description.primary);

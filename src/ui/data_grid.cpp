@@ -17,7 +17,7 @@ namespace phone::ui {
 namespace {
 
 int widthFor(const QString& text, const QFontMetrics& font) {
-    constexpr int padding = 14, widest = 360;
+    constexpr int padding = 16, widest = 360;
     return std::min(font.horizontalAdvance(text) + padding, widest);
 }
 
@@ -40,8 +40,10 @@ public:
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        return columns.at(section).caption;
+        if (orientation != Qt::Horizontal) return {};
+        if (role == Qt::DisplayRole) return columns.at(section).caption;
+        // A caption stands over its values.
+        return role == Qt::TextAlignmentRole ? data(index(0, section), role) : QVariant{};
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
@@ -52,7 +54,7 @@ public:
             if (!row) return {};
             const Value& value = (*row)[column.field];
             if (role == Qt::DisplayRole) return formatValue(value, column.format);
-            const Qt::Alignment general = value.isText() ? Qt::AlignLeft : Qt::AlignRight;
+            const Qt::Alignment general = value.isText() || value.isNull() ? Qt::AlignLeft : Qt::AlignRight;
             return ((column.alignment ? column.alignment : general) | Qt::AlignVCenter).toInt();
         } catch (const Failure&) {
             // No box can be shown in the middle of painting, and an empty cell would pass for an empty value.

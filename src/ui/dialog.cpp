@@ -9,7 +9,8 @@
 
 namespace phone::ui {
 
-Dialog::Dialog(QWidget* parent, const QString& name, const QString& caption) : QDialog{parent} {
+Dialog::Dialog(QWidget* parent, const QString& name, const QString& caption)
+    : QDialog{parent, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint} {
     setObjectName(name);
     setWindowTitle(caption);
 }

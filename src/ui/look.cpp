@@ -55,9 +55,11 @@ QPalette lightPalette() {
 
 void applyLook(QApplication& application) {
     QLocale::setDefault(QLocale{QLocale::Chinese, QLocale::China});
-    auto* translator = new QTranslator{&application};
-    if (translator->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(translator);
+    for (const char* texts : {"qtbase_zh_CN", "qtserialport_zh_CN"}) {
+        auto* translator = new QTranslator{&application};
+        if (translator->load(texts, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QApplication::installTranslator(translator);
+        }
     }
 
     QFont font;

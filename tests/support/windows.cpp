@@ -32,6 +32,9 @@ bool waitUntil(const std::function<bool()>& condition) {
 
 void present(QWidget& window) {
     window.show();
+    // Every window must fit a screen of 1024 by 768 with its title bar and a task bar.
+    EXPECT_LE(window.minimumSizeHint().width(), 1016) << window.objectName();
+    EXPECT_LE(window.minimumSizeHint().height(), 690) << window.objectName();
     window.activateWindow();
     EXPECT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &window; }));
 }
