@@ -59,6 +59,7 @@ QLabel* note(const QString& text, const QString& name) {
 QLineEdit* textBox(const QString& name, int maxLength, const QString& tip) {
     auto* box = named(name, new QLineEdit, tip);
     if (maxLength > 0) box->setMaxLength(maxLength);
+    box->setProperty("typingLimit", box->maxLength());
     return box;
 }
 
@@ -139,6 +140,9 @@ void showText(QWidget* control, const QString& text) {
         const QTime time = toTime(text);
         return picker->setTime(time.isValid() ? time : QTime{0, 0});
     }
+    // The limit is for typing. A stored text that was cut short here would be stored so with the next update.
+    if (const QVariant limit = control->property("typingLimit"); limit.isValid())
+        control->setProperty("maxLength", std::max(limit.toInt(), static_cast<int>(text.size())));
     control->setProperty("text", text);
 }
 
