@@ -6,6 +6,8 @@
 #include <QDesktopServices>
 #include <QScreen>
 
+#include "admin/settings/settings_window.h"
+#include "admin/tools/tools_window.h"
 #include "core/help.h"
 #include "hotel/front_desk_menu.h"
 #include "mainwin/call_log_view.h"
@@ -107,8 +109,13 @@ QWidget* MainWindow::makeToolBar() {
             {"cmdReports", "查询报表", {}, "report", Operator, opens<reports::ReportMenu>(this, site_)},
             {"cmdflb", "费率设置", {}, "rates", HighLevel, opens<rates::RateWindow>(this, site_)},
 
-            {"cmdSystem", "系统设置", {}, "settings", HighLevel, [] {}},
-            {"cmdTools", "其它选项", {}, "tools", Operator, [] {}},
+            {"cmdSystem",
+             "系统设置",
+             {},
+             "settings",
+             HighLevel,
+             [this] { openModal<admin::SettingsWindow>(this, site_); }},
+            {"cmdTools", "其它选项", {}, "tools", Operator, [this] { openModal<admin::ToolsWindow>(this, site_); }},
         },
         {
             {"cmdRefresh", "刷新", "刷新", "refresh", Everyone, [this] { callLog_->displayLshdb(); }},

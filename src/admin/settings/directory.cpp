@@ -1,0 +1,40 @@
+#include "admin/settings/directory.h"
+
+#include "platform/text.h"
+
+namespace phone::admin {
+
+RowQuery Directory::all() const {
+    return {.from = table, .order = number};
+}
+
+RowQuery Directory::beginningWith(const QString& column, const QString& prefix) const {
+    return {.from = table, .where = column + " like ? || '%'", .values = {prefix}, .order = number};
+}
+
+RowQuery Directory::equalTo(const QString& column, const QString& text) const {
+    return {.from = table, .where = column + " = ?", .values = {text}, .order = number};
+}
+
+bool Directory::holds(Database& db, const QString& wanted) const {
+    return db.exists(QString{"select 1 from %1 where trim(%2) = ?"}.arg(table, number), wanted);
+}
+
+std::optional<QString> Directory::lastNumber(Database& db, const RowQuery& rows) const {
+    const RowSet found{db, rows};
+    const auto last = found.at(found.size() - 1);
+    if (!last) return {};
+    return trim((*last)[number].text());
+}
+
+Record Directory::row(Database& db, qint64 key) const {
+    const auto found = db.first("select * from " + table + " where rowid = ?", key);
+    if (!found) throw Refusal{"该记录已不存在！"};
+    return *found;
+}
+
+void Directory::remove(Database& db, qint64 key) const {
+    if (db.run("delete from " + table + " where rowid = ?", key) == 0) throw Refusal{"该记录已不存在！"};
+}
+
+}  // namespace phone::admin
