@@ -19,7 +19,9 @@ auto reading(Read read) {
 
 void open(Database& backup, const QString& path) {
     reading([&] {
-        backup.open(path, {}, Database::Access::ReadOnly);
+        // Nothing is written, but a backup that a crash cut short can be read only by one who may roll its journal
+        // back.
+        backup.open(path, {}, Database::Access::ReadWrite);
         backup.exists("select " + columns + " from lshdb");
     });
 }

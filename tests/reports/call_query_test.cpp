@@ -137,6 +137,15 @@ TEST_F(CallQueryTest, TheWorkingTableOnlyEverHoldsAWholeResult) {
     EXPECT_EQ(chosenCharges(), "3 1234.5");
 }
 
+TEST_F(CallQueryTest, ABackupThatACrashCutShortIsStillRead) {
+    const QString backup = backUp(), crashed = home.filePath("bak_crashed.mdb");
+    Database writer{backup, {}};
+    writer.runScript("pragma cache_size = 1; begin; insert into lshdb (dqmc) values (zeroblob(100000))");
+    for (const char* ending : {"", "-journal"}) QFile::copy(backup + ending, crashed + ending);
+    run({.lshdBakFile = crashed});
+    EXPECT_EQ(chosenCharges(), "0.22 2.4 3 1234.5");
+}
+
 TEST_F(CallQueryTest, WhatIsNoReadableBackupIsRefused) {
     addManyCalls(2000);
     const QString damaged = backUp();
