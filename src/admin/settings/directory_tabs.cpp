@@ -51,6 +51,9 @@ RecordEditor* employeeTab(Site& site) {
                     {"xm", "姓 名", textBox("txtygxm", 8)},
                     {"mm", "口 令", maskedPasswordBox(), {}, [](const Record&) { return passwordMask; }},
                     {"jb", "级 别", comboBox("cboygjb", {"低", highLevel}, levelTip), levelTip, {}, std::nullopt}}}};
+    // These stay only while there is no employee to show.
+    for (const auto& [name, text] : {std::pair{"txtyggh", "0000"}, {"txtygxm", "00000000"}, {"txtygmm", "0000"}})
+        showText(tab->findChild<QWidget*>(name), text);
     QObject::connect(tab, &RecordEditor::rowShown, tab, [state, grid] { state->shownKey = grid->currentKey(); });
 
     tab->addInsert(

@@ -48,7 +48,7 @@ SerialTab::SerialTab(Site& site)
     setLayout(column({
         table({{grow(group("端口", column({port, stretch}))), grow(group("连接参数", line))},
                {group("流量控制", flow), group("回显", options(echo_, "optEcho", {"On", "Off"}))}}),
-        grow(column({stretch}), 100),
+        grow({}, 100),
         row({stretch, button({"cmdComOk", "确 定", "保存", "save", true}, [this] { save(); })}),
     }));
 
