@@ -17,14 +17,6 @@ bool succeeds(const std::function<void()>& step) {
     }
 }
 
-// A database too damaged to take the row is the one that needs the repair most, so a failure here stops nothing.
-void logAttempt(const ProgramFolder& folder, const QString& password, const QDateTime& now) {
-    succeeds([&] {
-        Database db{folder.accountDatabase(), password};
-        db.insert("yxrzb", {{"rq", now.date()}, {"sj", now.time()}, {"zt", "压缩/修复数据库"}});
-    });
-}
-
 // Some sites keep this file, plain or under the site's password. No call depends on it.
 void repairSideFile(const ProgramFolder& folder, const QString& password) {
     const QString path = folder.file("vb981.mdb");
@@ -37,7 +29,6 @@ void repairSideFile(const ProgramFolder& folder, const QString& password) {
 
 void repair(const ProgramFolder& folder, const Clock& clock) {
     const QString password = Settings{folder}.databasePassword();
-    logAttempt(folder, password, clock.now());
     repairSideFile(folder, password);
 
     const QString advice = "检查本系统运行路径下的文件，或重新启动机器后再尝试该操作！";
@@ -48,6 +39,9 @@ void repair(const ProgramFolder& folder, const Clock& clock) {
         InstanceLock lock{folder};
         if (!lock.acquire()) throw Failure{"计费软件正在使用数据库。"};
         compactDatabase(folder.accountDatabase(), copy, password);
+        const QDateTime now = clock.now();
+        Database{folder.accountDatabase(), password}.insert(
+            "yxrzb", {{"rq", now.date()}, {"sj", now.time()}, {"zt", "压缩/修复数据库"}});
     } catch (const Failure& failure) {
         throw Failure{"操作时出现错误，错误原因可能为：" + failure.text() + "靖" + advice};
     }

@@ -108,14 +108,8 @@ QWidget* MainWindow::makeToolBar() {
             {"FlatBthotelmain", "分机结帐", {}, "hotel", HotelOperator, opens<hotel::FrontDeskMenu>(this, site_)},
             {"cmdReports", "查询报表", {}, "report", Operator, opens<reports::ReportMenu>(this, site_)},
             {"cmdflb", "费率设置", {}, "rates", HighLevel, opens<rates::RateWindow>(this, site_)},
-
-            {"cmdSystem",
-             "系统设置",
-             {},
-             "settings",
-             HighLevel,
-             [this] { openModal<admin::SettingsWindow>(this, site_); }},
-            {"cmdTools", "其它选项", {}, "tools", Operator, [this] { openModal<admin::ToolsWindow>(this, site_); }},
+            {"cmdSystem", "系统设置", {}, "settings", HighLevel, opens<admin::SettingsWindow>(this, site_)},
+            {"cmdTools", "其它选项", {}, "tools", Operator, opens<admin::ToolsWindow>(this, site_)},
         },
         {
             {"cmdRefresh", "刷新", "刷新", "refresh", Everyone, [this] { callLog_->displayLshdb(); }},

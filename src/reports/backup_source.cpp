@@ -1,3 +1,5 @@
+#include <QFile>
+
 #include <algorithm>
 
 #include "reports/call_source.h"
@@ -19,9 +21,9 @@ auto reading(Read read) {
 
 void open(Database& backup, const QString& path) {
     reading([&] {
-        // Nothing is written, but a backup that a crash cut short can be read only by one who may roll its journal
-        // back.
-        backup.open(path, {}, Database::Access::ReadWrite);
+        // A backup that a crash cut short cannot be read until its journal has been rolled back, which opening does.
+        if (QFile::exists(path + "-journal")) Database{path, {}}.close();
+        backup.open(path, {}, Database::Access::ReadOnly);
         backup.exists("select " + columns + " from lshdb");
     });
 }

@@ -77,7 +77,7 @@ TEST_F(DbmendTest, SaysWhyItFailedAndStaysOpen) {
     openAccountDatabase(db, site.folder);
     expectError("错误原因可能为：数据库正被其它程序使用");
     EXPECT_FALSE(isCompact(account) || QFile::exists(copy));
-    EXPECT_EQ(runLog().size(), 3);
+    EXPECT_THAT(runLog(), IsEmpty());
 
     db.close();
     removeDatabase(account);

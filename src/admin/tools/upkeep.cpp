@@ -7,12 +7,6 @@
 namespace phone::admin {
 
 void compactAccountDatabase(Site& site) {
-    try {
-        site.log("压缩/修复数据库");
-    } catch (const Failure&) {
-        // A database too damaged to take the row is the one that needs the repair most.
-    }
-
     const QString advice = "靖检查本系统运行路径下的文件！";
     const QString copy = compactedCopy(site.folder);
     try {
@@ -30,6 +24,7 @@ void compactAccountDatabase(Site& site) {
     }
     openAccountDatabase(site.db, site.folder);
     if (cause) throw Failure{"操作时出现错误，错误原因可能为：" + *cause + advice};
+    site.log("压缩/修复数据库");
 }
 
 void initialise(Site& site) {
