@@ -11,6 +11,7 @@ program_packages=(
     fontconfig fonts-noto-cjk fonts-arphic-uming xdg-utils
 )
 test_packages=(clang-format poppler-utils)
+fuzz_packages=(clang libclang-rt-dev)
 
 # install_packages <package>...: installs those that are missing.
 install_packages() {

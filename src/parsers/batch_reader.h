@@ -1,13 +1,13 @@
 // The record engine: cuts one received batch into calls, one at a time, by the layout of the port's exchange model.
 #pragma once
 
-#include "parsers/layout.h"
+#include "parsers/record_finder.h"
 
 namespace phone {
 
 struct CutRecord {
     QString text;                    // as the status bar shows it
-    std::optional<CallRecord> call;  // nothing for a record that is no call, such as a registration
+    std::optional<CallRecord> call;  // nothing for a record that is no call, such as a registration, or is not billed
 };
 
 class BatchReader {
@@ -23,14 +23,14 @@ public:
     bool wrongFormat() const;
 
 private:
-    std::optional<QString> windowAt(qsizetype marker) const;
+    CutRecord use(parsers::Finding& found);
 
     const parsers::Layout& layout_;
-    const QString strWork_;
-    const parsers::Context context_;
-    qsizetype position_ = 0;  // where the search goes on
-    qsizetype consumed_ = 0;  // no window reaches back before this
-    bool understoodOne_ = false;
+    parsers::RecordFinder finder_;
+    Directory& directory_;
+    qsizetype dismissed_ = 0;  // the end of the last text that was turned away, whose further markers tell nothing new
+    bool metReadable_ = false;
+    bool metUnreadable_ = false;
 };
 
 }  // namespace phone

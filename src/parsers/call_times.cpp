@@ -40,22 +40,51 @@ bool hasFourDigitYear(const QDateTime& moment) {
     return moment.date().year() >= 1000 && moment.date().year() <= 9999;
 }
 
+bool belongsToLastYear(RollBack rule, const QDateTime& start, const QDateTime& end, const QDateTime& now) {
+    // An exchange whose clock is a little fast has not made its calls a year ago.
+    if (start < now.addDays(1)) return false;
+    const int thisYear = now.date().year();
+    switch (rule) {
+        case RollBack::StartsInFuture:
+            return true;
+        case RollBack::EndsNextYear:
+            return start.date().year() == thisYear && end.date().year() > thisYear;
+        case RollBack::StartsAfterEnd:
+            return start.date() > end.date();
+        case RollBack::Never:
+            break;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool readCallTimes(const Layout& layout, QStringView record, const QDateTime& now, CallRecord& call) {
     std::optional<QDateTime> start, end;
     if (layout.start) start = readMoment(layout.date, layout.start, record, now);
+    if (layout.start && !start) return false;
     if (layout.end) {
         end = start && !layout.endDate ? readEndAfter(*start, layout.end, record)
                                        : readMoment(layout.endDate, layout.end, record, now);
+        if (!end) return false;
     }
+    if (!start && !end) start = now;
+
     if (layout.duration) {
-        const auto seconds = layout.duration.read(record);
-        if (!seconds) return false;
-        if (start) end = start->addSecs(*seconds);
-        if (end && !layout.start) start = end->addSecs(-*seconds);
+        const auto duration = layout.duration.read(record);
+        if (!duration) return false;
+        if (!start) start = end->addSecs(-*duration);
+        end = start->addSecs(*duration);
     }
-    if (!start || !end || !hasFourDigitYear(*start) || !hasFourDigitYear(*end)) return false;
+    if (!start || !end) return false;
+    if (belongsToLastYear(layout.rollBack, *start, *end, now)) {
+        const qint64 duration = start->secsTo(*end);
+        const QDate printed = start->date();
+        start->setDate({printed.year() - 1, printed.month(), printed.day()});
+        if (layout.duration) end = start->addSecs(duration);
+    }
+
+    if (!hasFourDigitYear(*start) || !hasFourDigitYear(*end)) return false;
     const qint64 seconds = start->secsTo(*end);
     if (seconds < 0 || seconds > std::numeric_limits<int>::max()) return false;
 

@@ -1,7 +1,7 @@
 #include "parsers/eip.h"
 
 #include "parsers/handlers.h"
-#include "platform/numbers.h"
+#include "platform/text.h"
 
 namespace phone {
 
@@ -14,10 +14,12 @@ namespace {
 
 // The seconds have three columns, and may carry a fraction.
 std::optional<int> secondsWithFraction(QStringView field) {
-    if (field.startsWith(u' ') && field.indexOf(u':') == 3) field = field.sliced(1);
-    const auto minutes = durationForm(u"hh:mm:")(field);
-    const auto seconds = toInteger<int>(field.mid(6));
-    if (!minutes || !seconds || *seconds < 0 || *seconds > 999 || field.size() < 8) return {};
+    QString text = trim(field);
+    if (text.size() > 1 && !isDigit(text[1])) text.prepend(u'0');
+    const bool cutShort = text.size() < 8 && !field.endsWith(u' ');
+    const auto minutes = durationForm(u"hh:mm:*")(text);
+    const auto seconds = secondsFromText(text.mid(6, 3));
+    if (!minutes || !seconds || cutShort) return {};
     return *minutes + *seconds;
 }
 
@@ -28,7 +30,6 @@ const Layout handle_EIP{
     .marker = "HH",
     .window = {0, 70},
     .minimum = 64,
-    .consume = 30,
     .fjh = {6, 8},
     .date = {{43, 8}, dateForm(u"MM:dd:yy")},
     .start = {{52, 8}, timeFromText},

@@ -3,12 +3,11 @@
 
 namespace phone::parsers {
 
-// 05/12  14:03:27        812 00:02:05  01012345678
+// 11/25  14:03:47      8123  00:02:05  01012345678
 const Layout handle_BH_01{
     .marker = "/",
     .window = {-2, 56},
     .minimum = 39,
-    .consume = 44,
     .fjh = {22, 5},
     .date = {{1, 5}, dateFromMonthDay},
     .start = {{8, 8}, timeFromText},
