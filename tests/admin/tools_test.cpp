@@ -146,6 +146,8 @@ TEST_F(ToolsTest, ABadHandEntryWritesNothing) {
         fill({{"txtext", extension}, {"dtdatetime_3", end}, {"txtPhone", number}});
         EXPECT_EQ(press("cmdInput"), "错误: " + message);
     }
+    fill({{"txtPhone", "114"}, {"dtdatetime_0", "1924-03-07"}});
+    EXPECT_EQ(press("cmdInput"), "错误: 通话时长太长！");
     EXPECT_TRUE(dayFileBytes().isEmpty());
 }
 

@@ -96,7 +96,6 @@ void DatabasePage::showBusy(bool busy) {
 void DatabasePage::compact() {
     if (!confirm(this, "压缩/修复数据库时要关闭话费系统，为保证数据的安全，在操作前最好时备份数据库，继续吗?", "注意"))
         return;
-    emit runLogChanged();
     if (attemptWithHourglass(this, [this] { compactAccountDatabase(site_); })) emit site_.exitRequested();
 }
 

@@ -19,9 +19,10 @@ void enterCall(Site& site, const HandEntry& entry) {
     if (start > end) throw Refusal{"结束日期应大于开始日期！"};
     if (!isNumberOf(24, dhhm)) throw Refusal{"被叫号码有误！"};
 
-    const int timeLast = toInteger<int>(static_cast<double>(start.secsTo(end))).value_or(0);
+    const auto timeLast = toInteger<int>(static_cast<double>(start.secsTo(end)));
+    if (!timeLast) throw Refusal{"通话时长太长！"};
     DayFile dayFile{site};
-    rateCall(site, {fjh, start.date(), start.time(), end.date(), end.time(), timeLast, dhhm}, dayFile);
+    rateCall(site, {fjh, start.date(), start.time(), end.date(), end.time(), *timeLast, dhhm}, dayFile);
 }
 
 }  // namespace phone::admin
