@@ -1,6 +1,7 @@
 -- The schema of account.mdb. Names are the initials of their Chinese names.
 --
 -- Dates are text yyyy-mm-dd, times text hh:mm:ss, amounts REAL yuan with at most four decimals, yes and no -1 and 0.
+-- The rates of the rate tables may have more decimals: the rating reads them in single precision.
 -- There are no constraints beyond the keys, so that support staff can load rows with the sqlcipher shell.
 
 pragma user_version = 1;

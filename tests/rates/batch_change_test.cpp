@@ -22,13 +22,13 @@ TEST_F(BatchChangeTest, TheFirstWrongTickedPairIsReportedAndOnlyTickedPairsChang
         EXPECT_EQ(confirm(), "错误: 费率2或时长2有误！");
         click(batch, "chk2");
         EXPECT_EQ(confirm(), "错误: 费率3或时长3有误！");
-        enter(batch, {{"txtipfl", "0.15"}, {"cbogs", "联通"}});
+        enter(batch, {{"txtipfl", ".00583"}, {"cbogs", "联通"}});
         EXPECT_EQ(confirm(), "错误: 公司代号输入有误！");
         enter(batch, "cbogs", "1 电信公司一");
         EXPECT_EQ(confirm(), changed);
         EXPECT_TRUE(batch.isVisible());
     });
-    EXPECT_THAT(rows("select * from gnflb where ipsc <> 60"), ElementsAre("0139|移动|0|7|0.4|60|0.15|30|1"));
+    EXPECT_THAT(rows("select * from gnflb where ipsc <> 60"), ElementsAre("0139|移动|0|7|0.4|60|0.00583|30|1"));
     EXPECT_THAT(runLog(), ElementsAre("由0007进行费率批量修改"));
 }
 

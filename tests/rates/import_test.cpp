@@ -45,7 +45,7 @@ protected:
 TEST_F(ImportTest, TheChosenTableIsReplacedForAllCompaniesAndItsTabFollows) {
     supply(R"(
         insert into bdflb values ('2', 5, '郊''区', 3, 4, 0.12346, 2.5, '0.1', '3.5', null, 0), (1, '3', '甲', 1, 4, 1, 1, 1, 1, 1, 1);
-        insert into gjflb values (9, 70000, '0044', '英国', 8, 6, 7, 5, 2.4, 60, 'new'))",
+        insert into gjflb values (9, 70000, '0044', '英国', 8, 6, 7, 5, 0.12345599999, 60, 'new'))",
            "UPFLB.MDB");
     EXPECT_TRUE(find(window, "Optloca").property("checked").toBool());
     EXPECT_EQ(import("Optloca"), imported);
@@ -53,7 +53,7 @@ TEST_F(ImportTest, TheChosenTableIsReplacedForAllCompaniesAndItsTabFollows) {
     EXPECT_EQ(rows("select * from gnflb").size(), 6);
 
     EXPECT_EQ(import("Optidd"), imported);
-    EXPECT_THAT(rows("select * from gjflb"), ElementsAre("0044|英国|8|6|7|5|2.4|60|70000|9"));
+    EXPECT_THAT(rows("select * from gjflb"), ElementsAre("0044|英国|8|6|7|5|0.123456|60|70000|9"));
     EXPECT_EQ(import("Optndd"), imported);
     EXPECT_THAT(rows("select * from gnflb"), IsEmpty());
 

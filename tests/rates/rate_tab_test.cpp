@@ -117,6 +117,14 @@ TEST_F(RateTabTest, SavingARowAsItIsShownChangesNoRate) {
         db.exists("select 1 from gnflb where dqmc = '首都' and fl = 0.0725 and fl2 = 0.123456 and ipfl = 0.00005"));
 }
 
+TEST_F(RateTabTest, ARateBySecondsKeepsItsFifthDecimal) {
+    chooseTab(window, Domestic);
+    enter(window, {{"txtctfl1_0", "0.00583"}, {"txtctsc1_0", "1"}, {"txtctfl2_0", "0.00583"}, {"txtctsc2_0", "1"}});
+    EXPECT_EQ(press("cmdctUpdate_0"), changed);
+    EXPECT_EQ(textOf(window, "txtctfl1_0"), "0.00583");
+    EXPECT_EQ(charge("01088886666", 3600), "20.99");
+}
+
 TEST_F(RateTabTest, ASearchHoldsAcrossChangesAndCompaniesUntilTheRefresh) {
     chooseTab(window, Domestic);
     click(window, "cmdctClear_0");

@@ -10,7 +10,8 @@ namespace phone::rates {
 int codeOf(const QString& text);
 Check::Rule isCode(int lowest, int highest);
 
-// An amount of 0 or more.
+// An amount of 0 or more. It is stored with all its decimals: 0.00583 a second, rounded to four like a charge, would be
+// 11 cents short in an hour.
 bool isRate(const QString& text);
 
 // Of the fields "id", "nb" and "Rate".

@@ -1,5 +1,8 @@
 #include "rates/rules/rate_import.h"
 
+#include <array>
+#include <charconv>
+
 namespace phone::rates {
 namespace {
 
@@ -28,11 +31,20 @@ Value amountIn(const Value& value) {
     }
 }
 
+// By way of its shortest text, so that 0.22 is not stored as 0.2199999988.
+Value singlePrecisionIn(const Value& value) {
+    if (amountIn(value).isNull()) return {};
+    std::array<char, 32> digits{};
+    std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<float>(*value.number()));
+    return toNumber(QString::fromLatin1(digits.data()));
+}
+
 // Null for a value that the column cannot hold.
 Value convertedValue(RateColumn::Kind kind, const Value& value) {
     using enum RateColumn::Kind;
     if (kind == Text || kind == Mode) return value.as<QString>();
     if (kind == Rate) return amountIn(value);
+    if (kind == IpRate) return singlePrecisionIn(value);
     if (kind == Category) return value.as<qint32>();
     return value.as<qint16>();
 }

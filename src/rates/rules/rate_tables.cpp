@@ -36,18 +36,14 @@ std::vector<Check> periodChecks() {
 Value typedValue(RateColumn::Kind kind, const QString& text) {
     if (kind == Text) return text;
     if (kind == Mode) return text.left(1);
-    if (kind == Rate) return Money::parse(text);
+    if (kind == Rate || kind == IpRate) return toNumber(text);
     if (kind == Period) return toInteger<qint16>(text);
     return codeOf(text);
 }
 
-Database::Columns typedColumns(const RateTable& table, const Input& input, const Record* before = nullptr) {
+Database::Columns typedColumns(const RateTable& table, const Input& input) {
     Database::Columns columns;
-    for (const auto& [name, kind] : table.columns) {
-        // A rate that was loaded with more than four decimals stays as it is until the operator changes it.
-        if (before && kind == Rate && input[name] == (*before)[name].text()) continue;
-        columns.emplace_back(name, typedValue(kind, input[name]));
-    }
+    for (const auto& [name, kind] : table.columns) columns.emplace_back(name, typedValue(kind, input[name]));
     return columns;
 }
 
@@ -93,7 +89,7 @@ const RateTable& domesticRates() {
                     {"scms", Period},
                     {"fl2", Rate},
                     {"scms2", Period},
-                    {"ipfl", Rate},
+                    {"ipfl", IpRate},
                     {"ipsc", Period},
                     {"id", Company}},
         .checks =
@@ -147,7 +143,7 @@ void updateRate(Site& site, const RateTable& table, qint64 key, const Input& inp
     // An import may have brought a code twice; such a row can still be edited where it is.
     const bool moves = trim(before["dm"].text()) != input["dm"] || before["id"].integer() != codeOf(input["id"]);
     if (moves && companyHasCode(site.db, table, input)) throw Refusal{"代码已经存在，请重新输入！"};
-    site.db.update(table.name, key, typedColumns(table, input, &before));
+    site.db.update(table.name, key, typedColumns(table, input));
     site.log("修改" + table.logged);
     change.commit();
 }

@@ -12,6 +12,7 @@ struct RateColumn {
         Text,
         Mode,  // a digit, stored as text
         Rate,
+        IpRate,  // unlike the others, not rounded to four decimals by an import
         Period,
         Category,
         Company
