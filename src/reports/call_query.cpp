@@ -1,13 +1,23 @@
 #include "reports/call_query.h"
 
-#include <QScopeGuard>
-
 #include "core/call_class.h"
 
 namespace phone::reports {
 namespace {
 
 constexpr int mostEmptiedAtOnce = 200'000;
+
+// Returns whether more is left.
+bool deleteSome(Database& db) {
+    // Emptying a table is many times faster than deleting rows from it, but cannot be done in parts.
+    const QString idAt = "select id from lshdbdraft order by id limit 1 offset ?";
+    if (!db.exists(idAt, mostEmptiedAtOnce)) {
+        db.run("delete from lshdbdraft");
+        return false;
+    }
+    db.run("delete from lshdbdraft where id < (" + idAt + ')', 4 * callsPerStep);
+    return true;
+}
 
 }  // namespace
 
@@ -41,18 +51,16 @@ Progress CallQuery::progress() const {
 // The draft holds an earlier result, or what a query that did not finish left behind.
 bool CallQuery::clearSome() {
     // These are only copies, in an encrypted file; overwriting them would take as long as the query itself.
-    const QString wiping = db_.value("pragma secure_delete").text();
+    const QString wipeAgain = "pragma secure_delete = " + db_.value("pragma secure_delete").text();
     db_.runScript("pragma secure_delete = 0");
-    const auto wipeAgain = qScopeGuard([&] { db_.runScript("pragma secure_delete = " + wiping); });
-
-    // Emptying a table is many times faster than deleting rows from it, but cannot be done in parts.
-    const QString idAt = "select id from lshdbdraft order by id limit 1 offset ?";
-    if (!db_.exists(idAt, mostEmptiedAtOnce)) {
-        db_.run("delete from lshdbdraft");
-        return false;
+    try {
+        const bool more = deleteSome(db_);
+        db_.runScript(wipeAgain);
+        return more;
+    } catch (const Failure&) {
+        db_.runScript(wipeAgain);
+        throw;
     }
-    db_.run("delete from lshdbdraft where id < (" + idAt + ')', 4 * callsPerStep);
-    return true;
 }
 
 bool CallQuery::sumSome() {

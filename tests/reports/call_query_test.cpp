@@ -114,6 +114,15 @@ TEST_F(CallQueryTest, AVeryLargeEarlierResultIsClearedAway) {
     EXPECT_EQ(chosenCharges(), "2.4");
 }
 
+TEST_F(CallQueryTest, DeletedDataIsStillWipedAfterAQueryWhetherOrNotItFailed) {
+    db.runScript("pragma secure_delete = 1");
+    run();
+    run();
+    failWrites("lshdbdraft");
+    EXPECT_THROW(run(), Failure);
+    EXPECT_THAT(rows("pragma secure_delete"), ElementsAre("1"));
+}
+
 TEST_F(CallQueryTest, TheWorkingTableOnlyEverHoldsAWholeResult) {
     run();
     addManyCalls(2 * callsPerStep);
