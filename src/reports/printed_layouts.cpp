@@ -15,7 +15,7 @@ Look inTotalFont(Look look) {
 
 // Wide enough for its bold letters; `right` is where it ends.
 Element grandTotalLabel(int right, int top) {
-    constexpr int width = 700;
+    constexpr int width = 750;
     return label("总计：", {right - width, top, width, lineTwips}, inTotalFont(look::right));
 }
 
@@ -55,10 +55,11 @@ Layout DRlshdb() {
         {"服务费", "fwf", 9201, 690, money},
         {"部门号", "bmh", 9901, 600, right, {}, Qt::AlignHCenter},
     };
-    // A total has all the room up to the next label.
+    // A total has all the room up to the next label, but for a blank.
+    constexpr int blank = 60;
     const auto total = [](const QString& text, int left, const QString& name, int valueLeft, int end) {
         return Elements{label(text, {left, 50, valueLeft - left, lineTwips}),
-                        caption(name, {valueLeft, 50, end - valueLeft, lineTwips})};
+                        caption(name, {valueLeft, 50, end - valueLeft - blank, lineTwips})};
     };
     return {
         .name = "DRlshdb",

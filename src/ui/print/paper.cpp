@@ -40,8 +40,9 @@ void Paper::text(const QRect& box, const QString& text, const PrintFont& describ
     const QFont font = twipFont(described);
     const QFontMetricsF metrics{font};
     const qreal natural = metrics.horizontalAdvance(text);
-    // A text never quite fills its box, or two of them side by side would read as one number.
-    constexpr int gap = 40;
+    // A text never quite fills its box. Amounts, which stand to the right, keep a whole digit's width from the column
+    // before them: with less than the blank after a decimal point, two of them read as one number.
+    const int gap = alignment & Qt::AlignRight ? font.pixelSize() / 2 : 40;
     const qreal room = std::max(1, box.width() - gap);
     const qreal scale = natural > room ? room / natural : 1;
     const qreal spare = box.width() - natural * scale;
