@@ -84,7 +84,10 @@ CallQueryWindow::CallQueryWindow(QWidget* parent, Site& site, const ConditionTex
         QLineEdit* box = valueBox(total.box);
         box->setText((totals.*total.sum).groupedText());
         captions[total.printedAs] = box->text();
-        boxes.insert(boxes.end(), {label(total.caption), grow(box)});
+        // A year's total needs more of the line than its service fees do, or it would lose its leading digits.
+        constexpr int marginDigits = 3;
+        boxes.insert(boxes.end(),
+                     {label(total.caption), grow(box, static_cast<int>(box->text().size()) + marginDigits)});
     }
     QLayout* conditionBlock = column(lines);
     conditionBlock->setSpacing(0);
