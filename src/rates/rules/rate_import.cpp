@@ -35,8 +35,11 @@ Value amountIn(const Value& value) {
 Value singlePrecisionIn(const Value& value) {
     if (amountIn(value).isNull()) return {};
     std::array<char, 32> digits{};
-    std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<float>(*value.number()));
-    return toNumber(QString::fromLatin1(digits.data()));
+    const auto written =
+        std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<float>(*value.number()));
+    double rate = 0;
+    std::from_chars(digits.data(), written.ptr, rate);
+    return rate;
 }
 
 // Null for a value that the column cannot hold.
