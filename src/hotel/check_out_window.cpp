@@ -9,24 +9,6 @@ namespace phone::hotel {
 namespace {
 
 using namespace ui;
-using reports::moneyColumn;
-
-std::vector<Column> callColumns() {
-    return {{"fjh", "分机号", 800, Qt::AlignLeft},
-            {"xm", "姓名", 800},
-            {"dhhm", "电话号码", 1500},
-            {"dqmc", "地区名称", 800},
-            moneyColumn("zhf", "总话费", 700),
-            {"rq", "日期", 1100, Qt::AlignHCenter},
-            {"qssj", "起算时间", 900},
-            {"thsc", "通话时长", 900},
-            {"jfcs", "次数", 700, Qt::AlignRight, "0"},
-            moneyColumn("fl", "费率", 700),
-            moneyColumn("fwf", "服务费", 700),
-            {"zjh", "中继号", 500},
-            {"bmh", "部门号", 600},
-            {"bmmc", "部门名称", 800}};
-}
 
 const struct {
     const char* name;
@@ -53,7 +35,7 @@ CheckOutWindow::CheckOutWindow(QWidget* parent, Site& site)
       rent_{amountBox("Textfz", "输入客人房租")},
       other_{amountBox("Textqtsf", "输入客人其他消费金额")},
       settle_{button({"FlatBttn4", "  结 帐    ", "开始结帐", "save"}, [this] { settle(); })},
-      calls_{new DataGrid{"Datahotelmx", callColumns()}} {
+      calls_{new DataGrid{"Datahotelmx", reports::callColumns()}} {
     room_->setCurrentIndex(-1);
     room_->setMinimumWidth(140);
     notFound_->setProperty("alarm", true);

@@ -9,6 +9,7 @@
 namespace phone {
 namespace {
 
+constexpr const char* rowIsGone = "该记录已不存在！";
 constexpr int busyTimeoutMs = 3000;
 // Filters composed at run time would otherwise grow the cache for as long as the program runs.
 constexpr int mostIdleStatements = 200;
@@ -192,6 +193,16 @@ bool Database::update(const QString& table, qint64 rowid, const Columns& columns
     }
     values.emplace_back(rowid);
     return run(QString{"update %1 set %2 where rowid = ?"}.arg(table, assignments.join(',')), values) > 0;
+}
+
+Record Database::row(const QString& table, qint64 rowid) {
+    auto found = first("select * from " + table + " where rowid = ?", rowid);
+    if (!found) throw Failure{rowIsGone};
+    return *std::move(found);
+}
+
+void Database::remove(const QString& table, qint64 rowid) {
+    if (run("delete from " + table + " where rowid = ?", rowid) == 0) throw Failure{rowIsGone};
 }
 
 void Database::runScript(const QString& sql) {

@@ -112,6 +112,10 @@ public:
     // Returns whether there was such a row.
     bool update(const QString& table, qint64 rowid, const Columns& columns);
 
+    // These throw a Failure when the row, which a window may still be showing, is no longer stored.
+    Record row(const QString& table, qint64 rowid);
+    void remove(const QString& table, qint64 rowid);
+
     // Several statements without values, such as a schema.
     void runScript(const QString& sql);
 

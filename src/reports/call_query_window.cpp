@@ -38,28 +38,6 @@ constexpr TotalBox totalBoxes[]{
     {&CallTotals::sumFwf, "其中服务费:", "Txtfrmzh_sumfwf", "Label29"},
 };
 
-GridColumns callColumns() {
-    return {
-        {"fjh", "分机号", 800, Qt::AlignLeft},
-        {"xm", "姓名", 800},
-        {"dhhm", "电话号码", 1500},
-        {"dqmc", "地区名称", 800},
-        moneyColumn("zhf", "总话费", 700),
-        {"rq", "日期", 1100, Qt::AlignHCenter},
-        {"qssj", "起算时间", 900},
-        {"thsc", "通话时长", 900},
-        {"jfcs", "次数", 700, Qt::AlignRight, "0"},
-        moneyColumn("fl", "费率", 700),
-        moneyColumn("fwf", "服务费", 700),
-        {"zjh", "中继号", 500},
-        {"bmh", "部门号", 600},
-        {"bmmc", "部门名称", 800},
-        {"jsrq", "结算日期", 950},
-        {"jssj", "结算时间", 800},
-        {"gh", "工号", 400},
-    };
-}
-
 }  // namespace
 
 CallQueryWindow::CallQueryWindow(QWidget* parent, Site& site, const ConditionTexts& conditions,
@@ -70,7 +48,7 @@ CallQueryWindow::CallQueryWindow(QWidget* parent, Site& site, const ConditionTex
                     .caption = "流水话单查询表",
                     .title = "流 水 话 单 查 询 表",
                     .grid = "Datalshdb",
-                    .columns = callColumns(),
+                    .columns = callColumns({{"jsrq", "结算日期", 950}, {"jssj", "结算时间", 800}, {"gh", "工号", 400}}),
                     .command = DataEnvironment1::Cmdlshdbtemp,
                     .layout = DRlshdb(),
                     .size = {1200, 700}}} {

@@ -14,4 +14,25 @@ GridColumns aroundClasses(GridColumns before, const QString& localField, int twi
     return before;
 }
 
+GridColumns callColumns(const GridColumns& after) {
+    GridColumns columns{
+        {"fjh", "分机号", 800, Qt::AlignLeft},
+        {"xm", "姓名", 800},
+        {"dhhm", "电话号码", 1500},
+        {"dqmc", "地区名称", 800},
+        moneyColumn("zhf", "总话费", 700),
+        {"rq", "日期", 1100, Qt::AlignHCenter},
+        {"qssj", "起算时间", 900},
+        {"thsc", "通话时长", 900},
+        {"jfcs", "次数", 700, Qt::AlignRight, "0"},
+        moneyColumn("fl", "费率", 700),
+        moneyColumn("fwf", "服务费", 700),
+        {"zjh", "中继号", 500},
+        {"bmh", "部门号", 600},
+        {"bmmc", "部门名称", 800},
+    };
+    columns.insert(columns.end(), after.begin(), after.end());
+    return columns;
+}
+
 }  // namespace phone::reports

@@ -13,4 +13,7 @@ ui::Column moneyColumn(const QString& field, const QString& caption, int twips);
 // the local calls.
 GridColumns aroundClasses(GridColumns before, const QString& localField, int twips, const GridColumns& after = {});
 
+// A list of calls, and behind it the grid's own columns.
+GridColumns callColumns(const GridColumns& after = {});
+
 }  // namespace phone::reports

@@ -32,7 +32,7 @@ void addDepartment(Site& site, const Input& input) {
 void updateDepartment(Site& site, qint64 key, const Input& input) {
     checkBmxxbInput(input);
     Transaction change{site.db};
-    const QString bmh = input["bmh"], oldBmh = trim(departments.row(site.db, key)["bmh"].text());
+    const QString bmh = input["bmh"], oldBmh = trim(site.db.row(departments.table, key)["bmh"].text());
     if (bmh != oldBmh && departments.holds(site.db, bmh)) throw Refusal{"部门号已经存在，请重新输入!"};
     site.db.update("bmxxb", key, columnsOf(input));
     site.db.run("update fjxxb set bmh = ? where trim(bmh) = ?", bmh, oldBmh);
@@ -48,9 +48,9 @@ void updateDepartment(Site& site, qint64 key, const Input& input) {
 
 void deleteDepartment(Site& site, qint64 key) {
     Transaction change{site.db};
-    if (site.db.exists("select 1 from fjxxb where bmh = ?", departments.row(site.db, key)["bmh"]))
+    if (site.db.exists("select 1 from fjxxb where bmh = ?", site.db.row(departments.table, key)["bmh"]))
         throw Refusal{"该部门下有分机存在!"};
-    departments.remove(site.db, key);
+    site.db.remove(departments.table, key);
     site.log("删除部门记录");
     change.commit();
 }

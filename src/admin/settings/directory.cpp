@@ -27,14 +27,4 @@ std::optional<QString> Directory::lastNumber(Database& db, const RowQuery& rows)
     return trim((*last)[number].text());
 }
 
-Record Directory::row(Database& db, qint64 key) const {
-    const auto found = db.first("select * from " + table + " where rowid = ?", key);
-    if (!found) throw Refusal{"该记录已不存在！"};
-    return *found;
-}
-
-void Directory::remove(Database& db, qint64 key) const {
-    if (db.run("delete from " + table + " where rowid = ?", key) == 0) throw Refusal{"该记录已不存在！"};
-}
-
 }  // namespace phone::admin

@@ -18,9 +18,6 @@ struct Directory {
     bool holds(Database& db, const QString& wanted) const;
     // The trimmed number of the last of these rows; nothing when there are none.
     std::optional<QString> lastNumber(Database& db, const RowQuery& rows) const;
-    // Throws a Refusal when the row has gone since it was shown.
-    Record row(Database& db, qint64 key) const;
-    void remove(Database& db, qint64 key) const;
 };
 
 inline const Directory employees{"ygxxb", "gh"};

@@ -60,7 +60,7 @@ void addEmployee(Site& site, const Input& input, const RowQuery& shown, std::opt
 void updateEmployee(Site& site, qint64 key, const Input& input) {
     checkYgxxbInput(input);
     Transaction change{site.db};
-    if (trim(employees.row(site.db, key)["gh"].text()) != input["gh"]) checkNumberIsFree(site.db, input["gh"]);
+    if (trim(site.db.row(employees.table, key)["gh"].text()) != input["gh"]) checkNumberIsFree(site.db, input["gh"]);
     site.db.update("ygxxb", key, columnsOf(site.db, input, key));
     site.log("修改员工记录");
     change.commit();
@@ -68,7 +68,7 @@ void updateEmployee(Site& site, qint64 key, const Input& input) {
 
 void deleteEmployee(Site& site, qint64 key) {
     Transaction change{site.db};
-    employees.remove(site.db, key);
+    site.db.remove(employees.table, key);
     site.log("删除员工记录");
     change.commit();
 }

@@ -79,7 +79,7 @@ void addExtension(Site& site, const Input& input, const RowQuery& shown) {
 void updateExtension(Site& site, qint64 key, const Input& input) {
     checkFjxxbInput(input);
     Transaction change{site.db};
-    if (trim(extensions.row(site.db, key)["fjh"].text()) != input["fjh"]) throw Refusal{"不能修改分机号！"};
+    if (trim(site.db.row(extensions.table, key)["fjh"].text()) != input["fjh"]) throw Refusal{"不能修改分机号！"};
     site.db.update("fjxxb", key, columnsOf(input));
     for (const QString table : {"lshdb", "fjhfb"}) {
         // Under a number that is not listed, a row keeps its department's name only if it keeps its department.
@@ -94,8 +94,8 @@ void updateExtension(Site& site, qint64 key, const Input& input) {
 
 void deleteExtension(Site& site, qint64 key) {
     Transaction change{site.db};
-    site.db.run("delete from fjhfb where fjh = ?", trim(extensions.row(site.db, key)["fjh"].text()));
-    extensions.remove(site.db, key);
+    site.db.run("delete from fjhfb where fjh = ?", trim(site.db.row(extensions.table, key)["fjh"].text()));
+    site.db.remove(extensions.table, key);
     site.log("删除分机记录");
     change.commit();
 }

@@ -27,7 +27,7 @@ public:
 
     // Neighbouring prefixes mostly find the same row.
     const Record& row(qint64 rowid) {
-        if (!row_ || rowid_ != rowid) row_ = db_.first("select * from " + table_ + " where rowid = ?", rowid);
+        if (!row_ || rowid_ != rowid) row_ = db_.row(table_, rowid);
         rowid_ = rowid;
         return row_.value();
     }

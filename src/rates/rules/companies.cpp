@@ -15,7 +15,7 @@ RowQuery companyRows() {
 void renameCompany(Site& site, qint64 key, const Input& input) {
     checkInput(input, {{"name", isFilled, "名称输入有误！"}, {"name", atMostBytes(30), "名称输入有误！"}});
     Transaction change{site.db};
-    site.db.run("update dxgs set name = ? where id = ?", input["name"], storedRow(site.db, "dxgs", key)["id"]);
+    site.db.run("update dxgs set name = ? where id = ?", input["name"], site.db.row("dxgs", key)["id"]);
     site.log("修改电信公司");
     change.commit();
 }

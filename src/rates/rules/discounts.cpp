@@ -107,7 +107,7 @@ void updateDiscount(Site& site, const DiscountTable& table, qint64 key, const In
     Database::Columns columns = checkedColumns(table, input);
 
     Transaction change{site.db};
-    const Record before = storedRow(site.db, table.name, key);
+    const Record before = site.db.row(table.name, key);
     const bool changesCategory = table.hasCategory && before["nb"].as<int>() != codeOf(input["nb"]);
     if (isWeekdayRow(before)) {
         if (input["zjxq"] == onADate) throw wrongDay();
@@ -126,7 +126,7 @@ void updateDiscount(Site& site, const DiscountTable& table, qint64 key, const In
 
 void deleteDiscount(Site& site, const DiscountTable& table, qint64 key) {
     Transaction change{site.db};
-    deleteRow(site.db, table.name, key);
+    site.db.remove(table.name, key);
     site.log("删除话费折扣");
     change.commit();
 }

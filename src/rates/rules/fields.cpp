@@ -1,15 +1,10 @@
 #include "rates/rules/fields.h"
 
+#include "platform/money.h"
+#include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace phone::rates {
-namespace {
-
-Failure rowIsGone() {
-    return Failure{"该记录已不存在！"};
-}
-
-}  // namespace
 
 int codeOf(const QString& text) {
     return !text.isEmpty() && isDigit(text.front()) ? text.front().digitValue() : -1;
@@ -33,16 +28,6 @@ Check categoryCheck() {
 
 Check secondRateCheck() {
     return {"Rate", [](const QString& text) { return text == "是" || text == "否"; }, "第二费率有误！"};
-}
-
-Record storedRow(Database& db, const QString& table, qint64 key) {
-    const auto row = db.first("select * from " + table + " where rowid = ?", key);
-    if (!row) throw rowIsGone();
-    return *row;
-}
-
-void deleteRow(Database& db, const QString& table, qint64 key) {
-    if (db.run("delete from " + table + " where rowid = ?", key) == 0) throw rowIsGone();
 }
 
 }  // namespace phone::rates

@@ -1,7 +1,6 @@
-// What the checks of all rate tabs have in common: rates, the codes of list items, and the row being edited.
+// What the checks of all rate tabs have in common: rates, and the codes of list items.
 #pragma once
 
-#include "platform/database.h"
 #include "platform/input.h"
 
 namespace phone::rates {
@@ -18,9 +17,5 @@ bool isRate(const QString& text);
 Check companyCheck();
 Check categoryCheck();
 Check secondRateCheck();
-
-// Throws a Failure when the row that the grid shows is no longer stored.
-Record storedRow(Database& db, const QString& table, qint64 key);
-void deleteRow(Database& db, const QString& table, qint64 key);
 
 }  // namespace phone::rates

@@ -139,7 +139,7 @@ void addRate(Site& site, const RateTable& table, const Input& input) {
 void updateRate(Site& site, const RateTable& table, qint64 key, const Input& input) {
     checkInput(input, table.checks);
     Transaction change{site.db};
-    const Record before = storedRow(site.db, table.name, key);
+    const Record before = site.db.row(table.name, key);
     // An import may have brought a code twice; such a row can still be edited where it is.
     const bool moves = trim(before["dm"].text()) != input["dm"] || before["id"].integer() != codeOf(input["id"]);
     if (moves && companyHasCode(site.db, table, input)) throw Refusal{"代码已经存在，请重新输入！"};
@@ -150,7 +150,7 @@ void updateRate(Site& site, const RateTable& table, qint64 key, const Input& inp
 
 void deleteRate(Site& site, const RateTable& table, qint64 key) {
     Transaction change{site.db};
-    deleteRow(site.db, table.name, key);
+    site.db.remove(table.name, key);
     site.log("删除" + table.logged);
     change.commit();
 }

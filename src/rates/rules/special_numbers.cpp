@@ -20,7 +20,7 @@ void addSpecialNumber(Database& db, const Input& input) {
 }
 
 void deleteSpecialNumber(Database& db, qint64 key) {
-    deleteRow(db, "tshmb", key);
+    db.remove("tshmb", key);
 }
 
 }  // namespace phone::rates
