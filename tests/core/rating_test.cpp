@@ -246,6 +246,10 @@ TEST_F(BandsTest, TheSecondPeriodIsChargedFromItsOwnStart) {
     EXPECT_EQ(charged("06:57:00", 250), "0.7|3");
     db.run("update zjgnb set zjl1 = 0");
     EXPECT_EQ(charged("06:57:00", 250), "0|1");
+
+    // No single period comes to a cent, but the call is not free.
+    db.runScript("update zjgnb set zjl1 = 0.3; update gnflb set fl = 0.01, scms = 6, fl2 = 0.01, scms2 = 6");
+    EXPECT_EQ(charged("01:00:00", 606), "0.3|101");
 }
 
 TEST_F(BandsTest, ADayWithoutAUsableRowIsChargedInFull) {

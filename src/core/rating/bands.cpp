@@ -79,22 +79,18 @@ void layOverBands(Database& db, const Route& route, const RateInfo& terms, Meter
 
 Metered rateByBands(Database& db, const CallRecord& call, const Route& route) {
     const Rate& rate = route.rate;
-    const bool companySwitch = companyUsesSecondRate(db, route.companyId, route.callClass);
-    bool split = route.useSecondRate || companySwitch;
-    RateInfo terms{rate.fl, rate.scms, wallTime(call.qsrq, call.qssj), call.timeLast};
+    const bool split = call.timeLast > rate.scms &&
+                       (route.useSecondRate || companyUsesSecondRate(db, route.companyId, route.callClass));
+    const QDateTime start = wallTime(call.qsrq, call.qssj);
     Metered total;
-    while (true) {
-        const int secondSeconds = split && terms.scms > 0 ? std::max(0, terms.duration - terms.scms) : 0;
-        terms.duration -= secondSeconds;
-        layOverBands(db, route, terms, total);
-        // After a free first period the rest of the call is free too.
-        const bool goesOn = secondSeconds > 0 && total.charge > 0;
+    layOverBands(db, route, {rate.fl, rate.scms, start, split ? rate.scms : call.timeLast}, total);
+    // After a free first period the rest of the call is free too. One that merely costs less than a cent is not free.
+    if (split && total.charge > 0) {
         total.charge = roundToCents(total.charge);
-        if (!goesOn) return total;
-        terms = {rate.fl2, rate.scms2, terms.start.addSecs(terms.scms), secondSeconds};
-        // While the charge is still under a cent, the next period counts as the first.
-        split = companySwitch && total.charge == 0;
+        layOverBands(db, route, {rate.fl2, rate.scms2, start.addSecs(rate.scms), call.timeLast - rate.scms}, total);
     }
+    total.charge = roundToCents(total.charge);
+    return total;
 }
 
 }  // namespace phone::rating

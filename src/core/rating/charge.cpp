@@ -47,10 +47,6 @@ Money Charge::total() const {
     return Money::fromYuan(roundToCents(callCharge + serviceFee)).rounded();
 }
 
-Money Charge::unroundedTotal() const {
-    return Money::fromYuan(double{callCharge} + serviceFee);
-}
-
 Charge chargeCall(Site& site, const CallRecord& call, const Route& route, ControlCode extKz) {
     if (!route.isLongDistance() && !route.isChargedLocally()) return {};
     const Metered metered =

@@ -15,8 +15,6 @@ struct Charge {
 
     // What the call log and the export show: whole cents.
     Money total() const;
-    // What the running totals grow by.
-    Money unroundedTotal() const;
 };
 
 Charge chargeCall(Site& site, const CallRecord& call, const Route& route, ControlCode extKz);

@@ -72,14 +72,16 @@ void addToTotals(Database& db, const RatedCall& rated) {
         return byClass;
     }();
     const Extension& extension = rated.extension;
-    const auto add = [&] {
-        return db.run(addition[static_cast<int>(rated.route.callClass)], rated.charge.unroundedTotal(),
-                      Money::fromYuan(rated.charge.serviceFee), extension.fjh);
+    const Charge& charge = rated.charge;
+    const auto add = [&](double amount) {
+        return db.run(addition[static_cast<int>(rated.route.callClass)], Money::fromYuan(amount),
+                      Money::fromYuan(charge.serviceFee), extension.fjh);
     };
-    if (add() > 0) return;
+    // The totals are not rounded to cents. They grow in double, and start from the call's own sum in float.
+    if (add(double{charge.callCharge} + charge.serviceFee) > 0) return;
     db.insert("fjhfb",
               {{"fjh", extension.fjh}, {"xm", extension.xm}, {"bmh", extension.bmh}, {"bmmc", extension.bmmc}});
-    add();
+    add(charge.callCharge + charge.serviceFee);
 }
 
 void exportCall(Site& site, const RatedCall& rated) {
