@@ -14,6 +14,14 @@ using namespace ui;
 using reports::moneyColumn;
 using reports::DataEnvironment1::Cmdfjjsbtemp;
 
+namespace {
+
+QString periodText(const QDateTime& from, const QDateTime& to) {
+    return "【自" + dateTimeText(from).replace(' ', '/') + "至" + dateTimeText(to).replace(' ', '/') + "】";
+}
+
+}  // namespace
+
 AccountsWindow::AccountsWindow(QWidget* parent, Site& site)
     : Dialog{parent, "frmhotelzw", "分机结帐帐务"},
       site_{site},
@@ -33,7 +41,9 @@ AccountsWindow::AccountsWindow(QWidget* parent, Site& site)
     QDateEdit* endDate = datePicker("DTPicker2", now.date());
     QTimeEdit* startTime = timePicker("DTPicker3", midnight);
     QTimeEdit* endTime = timePicker("DTPicker4", now.time());
-    list(wallTime(now.date(), midnight), now);
+    // The whole day, so that no check-out goes missing after the clock has been set back.
+    list(wallTime(now.date(), midnight), wallTime(now.date(), QTime{23, 59, 59}));
+    periodText_ = periodText(wallTime(now.date(), midnight), now);
 
     const auto query = [=, this] {
         attempt(this, [&] {
@@ -57,7 +67,7 @@ AccountsWindow::AccountsWindow(QWidget* parent, Site& site)
 
 void AccountsWindow::list(const QDateTime& from, const QDateTime& to) {
     fillAccounts(site_.db, from, to);
-    periodText_ = "【自" + dateTimeText(from).replace(' ', '/') + "至" + dateTimeText(to).replace(' ', '/') + "】";
+    periodText_ = periodText(from, to);
     grid_->showRows(site_.db, Cmdfjjsbtemp);
 }
 

@@ -210,10 +210,10 @@ TEST_F(FrontDeskTest, ABillTakesFortySixCallsAPageAndAddsUpToTheCent) {
 TEST_F(FrontDeskTest, TheAccountsPrintThePeriodThatTheyList) {
     db.run(
         "insert into fjjsb (jsrq, jssj, fjh, zhf, hotel_fz) values ('2024-03-05', '11:59:59', 'a', 1, 0), ('2024-03-05', '12:00:00', 'b', 2, 0),"
-        " ('2024-03-06', '23:00:00', 'c', 4, 100), ('2024-03-07', '10:00:00', 'd', 8, 0.5)");
+        " ('2024-03-06', '23:00:00', 'c', 4, 100), ('2024-03-07', '10:00:00', 'd', 8, 0.5), ('2024-03-07', '10:00:01', 'e', 16, 0)");
     AccountsWindow window{nullptr, site};
     present(window);
-    EXPECT_THAT(gridRows(window, "Datahotelzw"), ElementsAre(HasText("|d|")));
+    EXPECT_THAT(gridRows(window, "Datahotelzw"), ElementsAre(HasText("|e|"), HasText("|d|")));
 
     enter(window, {{"DTPicker1", "2024-03-05"}, {"DTPicker3", "12:00:00"}});
     click(window, "FlatBttn1");
