@@ -11,6 +11,7 @@ Site::Site(const ProgramFolder& programFolder, const Clock& siteClock)
       output{folder},
       MSComm1{settings, 1},
       MSComm2{settings, 2} {
+    connect(this, &Site::exportFailed, this, [this](const QString& cause) { emit notice("话单输出失败：" + cause); });
     openAccountDatabase(db, folder);
     loadSystemParams();
     loadDefaultCompanies();

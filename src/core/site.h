@@ -56,6 +56,8 @@ signals:
     void callLogChanged();
     // Background work has something to say in the status bar.
     void notice(const QString& text);
+    // A stored call is missing from the export database. It becomes a notice too.
+    void exportFailed(const QString& cause);
     // The program is to end without a question, once the text already received is rated. The database must be open.
     void exitRequested();
 };

@@ -84,6 +84,14 @@ TEST_F(CaptureTest, AWrongFormatAndAnUnstoredCallAreReported) {
     EXPECT_THAT(notices, ElementsAre(HasText("1 条话单未能保存")));
 }
 
+TEST_F(CaptureTest, AFailedExportIsReportedAfterTheLastRecordOfItsBatch) {
+    setParams("Output = -1, qsmz = 5");
+    QObject::connect(&activity, &Activity::recordCut, [this] { notices.clear(); });
+    receive(1, record("801") + record("802") + record("803", "010", "00:00:01"));
+    ticks(3);
+    EXPECT_THAT(notices, ElementsAre(HasText("2 条话单输出失败")));
+}
+
 TEST_F(CaptureTest, WhatAPortReceivedBeforeItClosedIsStillRated) {
     PseudoTerminal first{site.settings, 1}, second{site.settings, 3};
     site.openPort(site.MSComm1);

@@ -97,7 +97,7 @@ void exportCall(Site& site, const RatedCall& rated) {
                          {"号码", route.ratedNumber},
                          {"地区", trim(route.rate.dqmc)}});
     } catch (const Failure& failure) {
-        emit site.notice("话单输出失败：" + failure.text());
+        emit site.exportFailed(failure.text());
     }
 }
 

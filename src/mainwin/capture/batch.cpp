@@ -13,6 +13,7 @@ Batch::Batch(Site& site, Activity& activity, int port, const QByteArray& receive
       activity_{activity},
       model_{port == 1 ? site.params.pbxModel1 : site.params.pbxModel2},
       dayFile_{site} {
+    QObject::connect(&site, &Site::exportFailed, &listener_, [this](const QString& cause) { unexported_ << cause; });
     dayFile_.writeBatch(received);
     if (const auto* layout = findLayout(model_)) {
         reader_.emplace(*layout, fromSerialBytes(received), site.clock.now(), static_cast<Directory&>(*this));
@@ -30,8 +31,7 @@ bool Batch::rateNext() {
         emit activity_.recordCut(record->text);
         store(*record);
     } catch (const Failure& failure) {
-        ++unstored_;
-        lastFailure_ = failure.text();
+        unstored_ << failure.text();
     }
     return true;
 }
@@ -46,8 +46,11 @@ void Batch::store(const CutRecord& record) {
 
 // Last of all, so that no later record of the batch pushes it out of the status bar.
 void Batch::report() {
-    if (unstored_ > 0) {
-        emit site_.notice(QString{"%1 条话单未能保存，请按当日记录文件补录：%2"}.arg(unstored_).arg(lastFailure_));
+    if (!unstored_.isEmpty()) {
+        emit site_.notice(
+            QString{"%1 条话单未能保存，请按当日记录文件补录：%2"}.arg(unstored_.size()).arg(unstored_.last()));
+    } else if (!unexported_.isEmpty()) {
+        emit site_.notice(QString{"%1 条话单输出失败：%2"}.arg(unexported_.size()).arg(unexported_.last()));
     } else if (reader_->wrongFormat()) {
         emit activity_.message("可以通讯, 但通讯格式不对, 请检查机型参数及通讯格式!");
     }

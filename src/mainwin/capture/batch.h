@@ -29,8 +29,9 @@ private:
     const QString model_;
     DayFile dayFile_;
     std::optional<BatchReader> reader_;
-    int unstored_ = 0;
-    QString lastFailure_;
+    QStringList unstored_;    // for each such call, the cause
+    QStringList unexported_;  // likewise
+    QObject listener_;        // ends the connection to the site with the batch
 };
 
 }  // namespace phone
