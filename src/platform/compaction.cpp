@@ -47,7 +47,7 @@ RowCounts rebuild(const QString& path, const QString& copy, const QString& passw
             db.runScript(sql);
         }
     };
-    const RowCounts counts = countRows(db, "old");
+    RowCounts counts = countRows(db, "old");
     Transaction building{db};
     create("type = 'table'");
     for (const QString& table : counts.keys()) {

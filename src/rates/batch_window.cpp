@@ -7,7 +7,7 @@ namespace phone::rates {
 
 using namespace ui;
 
-BatchWindow::BatchWindow(QWidget* parent, Site& site, std::function<void()> changed)
+BatchWindow::BatchWindow(QWidget* parent, Site& site, const std::function<void()>& changed)
     : Dialog{parent, "frmFlbChg", "长途费率批量修改"} {
     const QStringList companies = QStringList{"所有电信公司"} + companyItems(site.db);
     company_ = comboBox("cbogs", companies);

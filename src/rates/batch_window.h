@@ -12,7 +12,7 @@ namespace phone::rates {
 class BatchWindow : public ui::Dialog {
 public:
     // `changed` is called after every change; the window stays open.
-    BatchWindow(QWidget* parent, Site& site, std::function<void()> changed);
+    BatchWindow(QWidget* parent, Site& site, const std::function<void()>& changed);
 
 private:
     struct PairBoxes {

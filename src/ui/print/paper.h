@@ -9,7 +9,7 @@ inline constexpr QSize sheetSize{11906, 16838};
 inline constexpr QRect printableArea{567, 720, 10772, 15398};
 
 constexpr int millimetres(double length) {
-    return static_cast<int>(length * 1440 / 25.4 + 0.5);
+    return qRound(length * 1440 / 25.4);
 }
 
 struct PrintFont {
