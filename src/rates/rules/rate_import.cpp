@@ -6,7 +6,7 @@
 namespace phone::rates {
 namespace {
 
-constexpr int rowsPerStep = 500;
+constexpr int rowsPerStep = 1000;
 
 // Suppliers send the file under its name in capitals too.
 QString rateDatabase(const ProgramFolder& folder) {
