@@ -263,22 +263,27 @@ TEST(Records, ACallThatIsNotBilledRaisesNoWarning) {
 
 TEST(AccessCodes, TheOwnerOfTheCodePays) {
     for (const Sample& sample : samples()) {
-        CallRecord call = sample.call();
+        const CallRecord call = sample.call();
         if (call.password.trimmed().isEmpty()) continue;
-        MemoryDirectory directory;
-        directory.owners[call.password] = call.fjh = "6001";
-        EXPECT_THAT(read(sample.model, sample.record(), sampleClock(), &directory).outcome, ElementsAre(describe(call)))
-            << sample.model;
+        // An extension row without a number takes no call away from the telephone that made it.
+        for (const QString owner : {"6001", "  "}) {
+            MemoryDirectory directory;
+            directory.owners[call.password] = owner;
+            CallRecord charged = call;
+            if (!owner.trimmed().isEmpty()) charged.fjh = owner;
+            EXPECT_THAT(read(sample.model, sample.record(), sampleClock(), &directory).outcome,
+                        ElementsAre(describe(charged)))
+                << sample.model << " [" << owner << ']';
+        }
     }
 }
 
 TEST(AccessCodes, AnAbsentCodeIsNotLookedUp) {
     const Case cases[] = {
-        {"Panasonic Kx-1232", {{73, "    "}}, "code [ ]"},
-        {"HARRIS", {{69, "-"}}, "code [ ]"},
-        {"HARRIS_20_20A", {{136, "_"}}, "code []"},
-        {"Harris_20_20B", {}, "code [ ]"},
-        {"日通工 824", {{73, "  "}}, "to 013579246801357924,"},
+        {"Panasonic Kx-1232", {{73, "    "}}, "code [ ]"},  {"HARRIS", {{69, "-"}}, "code [ ]"},
+        {"HARRIS_20_20A", {{136, "_"}}, "code []"},         {"Harris_20_20B", {}, "code [ ]"},
+        {"NEC 7400 M100", {{105, "        "}}, "code [ ]"}, {"Panasonic TD510", {{68, "      "}}, "code [ ]"},
+        {"Panasonic TP310", {{71, "      "}}, "code [ ]"},  {"日通工 824", {{73, "  "}}, "to 013579246801357924,"},
     };
     for (const auto& [model, changes, expected, now] : cases) {
         MemoryDirectory directory;
