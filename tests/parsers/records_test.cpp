@@ -39,7 +39,7 @@ TEST(Records, TwoDigitYearsTurnAtEachModelsPivot) {
     };
     const Pivot pivots[] = {
         {{"HARRIS_20_20", "HARRIS_20_20A", "Harris_20_20B", "SOPHO IS3030", "SOPHO S250"}, 49},
-        {{"Panasonic TA30", "Panasonic TP22", "Panasonic TP310", "SIEMENS 348"}, 70},
+        {{"Panasonic TA30", "Panasonic TP22", "Panasonic 616", "Panasonic TP310", "SIEMENS 348"}, 70},
         {{"ALCATEL 4200", "ALCATEL 4300", "ALCATEL 4400", "AT&T", "AT&T B", "BELL SSU-12", "BELL SSU-12 B",
           "GOLDSTAR 616", "SIEMENS 308", "SIEMENS 316", "SOPHO 2500", "朗讯 Merlin"},
          99},
