@@ -87,6 +87,17 @@ TEST_F(RatingTest, ChargesByPeriod) {
         EXPECT_EQ(logged("zhf, jfcs", c.number, c.seconds), c.withSecondRate) << c.number << ' ' << c.seconds;
 }
 
+// A rate is read in single precision and each charge is worked out in double before it is stored into float: the
+// half cents of these calls fall the other way under any other widths.
+TEST_F(RatingTest, ChargesKeepTheWidthsOfTheirTerms) {
+    db.run(
+        "insert into gnflb (dm, dqmc, fl, scms, fl2, scms2, id) values"
+        " ('031', '石家庄', 0.025, 60, 0, 0, 1), ('032', '唐山', 0.005, 60, 0.005, 60, 1)");
+    EXPECT_EQ(logged("zhf", "031"), "0.03");
+    db.run("update jfkgb set gndr = '是' where id = 1");
+    EXPECT_EQ(logged("zhf", "032", 60 + 30 * 60), "0.16");
+}
+
 TEST_F(RatingTest, EachClassHasItsOwnSwitchFeeAndTotal) {
     setParams("fwff = 1, shfw = 0.01, nhfw = 0.02, gnfw = 0.03, gjfw = 0.04, gafw = 0.05, twfw = 0.06");
     const std::pair<const char*, const char*> fees[] = {{"6", "0.01"},         {"7", "0.02"},     {"010", "0.03"},
@@ -160,6 +171,26 @@ TEST_F(RatingTest, SpecialNumbersChooseTheCompany) {
     EXPECT_EQ(logged(columns, "126010", 120), "126010|接入|0.22|0.22");
     EXPECT_EQ(logged(columns, "17909010", 120), "17909010|IP 北京二|0.52|0.15");
     EXPECT_EQ(logged(columns, "2001234", 120), "200|卡|0.22|0.22");
+}
+
+TEST_F(RatingTest, InEipModeALongDistanceCallWaitsForItsMatch) {
+    setParams("doublePort = -1, jxcs2 = 'EIP'");
+    rate("0101234", 60);
+    EXPECT_THAT(
+        rows("select fjh, qsrq, qssj, jsrq, jssj, timeLast, password, dhhm, zjh, r_date, isdelete from eip_pbx"),
+        ElementsAre("8001|2024-03-07|10:00:00|2024-03-07|10:01:00|60|12|0101234|01|2024-03-07 10:00:00|0"));
+    EXPECT_THAT(rows("select fjh from fjxxb"), IsEmpty());
+    EXPECT_FALSE(dayFileBytes().contains("EXT: "));
+
+    // The test is on the number as the exchange printed it.
+    EXPECT_EQ(logged("dhhm", " 0101234"), "0101234");
+    EXPECT_EQ(logged("dhhm", "6123"), "6123");
+    db.run("delete from lshdb");
+    DayFile dayFile{site};
+    rateCall(site, {"8001", clock.today(), {10, 0}, clock.today(), {10, 1}, 60, "0101234"}, dayFile,
+             EipParking::AlreadyMatched);
+    EXPECT_THAT(rows("select dhhm, zhf from lshdb"), ElementsAre("0101234|0.5"));
+    EXPECT_THAT(rows("select count(*) from eip_pbx"), ElementsAre("1"));
 }
 
 TEST_F(RatingTest, ABadExtensionLeavesOnlyItsDayFileLine) {
