@@ -193,6 +193,21 @@ TEST_F(RatingTest, InEipModeALongDistanceCallWaitsForItsMatch) {
     EXPECT_THAT(rows("select count(*) from eip_pbx"), ElementsAre("1"));
 }
 
+TEST_F(RatingTest, ANewExtensionJoinsTheDepartmentForOthers) {
+    db.run("insert into bmxxb (bmh, bmmc) values ('XXX', '客房'), ('D1', '前台')");
+    db.run("insert into fjxxb (fjh, xm, bmh, kz) values ('8003', '王', 'D9', 3)");
+    DayFile dayFile{site};
+    for (const char* extension : {"8002", "8002", "8003"})
+        rateCall(site, {extension, clock.today(), {10, 0}, clock.today(), {10, 1}, 60, "010", "01", "   "}, dayFile);
+    EXPECT_THAT(rows("select fjh, xm, bmh, mm, kz, yzf from fjxxb order by fjh"),
+                ElementsAre("8002|姓名|XXX|无|3|0", "8003|王|D9||3|0"));
+    EXPECT_THAT(rows("select bmh, bmmc from bmxxb order by rowid"), ElementsAre("XXX|客房", "D1|前台"));
+    EXPECT_THAT(rows("select fjh, bmh, bmmc, xm from lshdb"),
+                ElementsAre("8002|XXX|客房|姓名", "8002|XXX|客房|姓名", "8003|D9||王"));
+    EXPECT_THAT(rows("select fjh, bmh, bmmc, zhf from fjhfb order by fjh"),
+                ElementsAre("8002|XXX|客房|1", "8003|D9||0.5"));
+}
+
 TEST_F(RatingTest, ABadExtensionLeavesOnlyItsDayFileLine) {
     for (const char* extension : {"  ", "123456789"}) rate("010", 60, "10:00:00", extension);
     EXPECT_THAT(notices, ElementsAre("错误话单: 分机号出错!", "错误话单: 分机号出错!"));
