@@ -161,6 +161,14 @@ TEST_F(RatingTest, TheLocalLookUpWalksBack) {
     }
 }
 
+TEST_F(RatingTest, ALongDistanceNumberTakesTheLongestPrefixThatStillFindsACode) {
+    db.run("delete from gnflb");
+    for (const char* code : {"0105", "0101", "01"}) db.insert("gnflb", {{"dm", code}, {"dqmc", code}, {"id", 1}});
+    const std::pair<const char*, const char*> cases[] = {
+        {"0101234", "0101"}, {"0109", "0101"}, {"0199", "01"}, {"0", ""}, {"0201", ""}};
+    for (const auto& [number, taken] : cases) EXPECT_EQ(logged("dqmc, zhf", number), taken + QString{"|0"}) << number;
+}
+
 TEST_F(RatingTest, SpecialNumbersChooseTheCompany) {
     db.run("insert into tshmb values ('12', '否', 2), ('125', '是', 2), ('17909', '否', 2)");
     const QString columns = "dhhm, dqmc, zhf, fl";
