@@ -55,6 +55,21 @@ TEST(Site, ADatabaseThatIsNotOursIsLeftUntouched) {
     expectRefused("another password");
 }
 
+TEST(Site, AFirstStartThatACrashCutShortIsMadeAfresh) {
+    const QTemporaryDir home;
+    const ProgramFolder folder{home.path()};
+    const QString draft = folder.accountDatabase() + ".new";
+    const FakeClock clock;
+    writeFile(draft, "half a database");
+    writeFile(draft + "-journal", "and its journal");
+    {
+        Site site{folder, clock};
+        EXPECT_THAT(rowsOf(site.db, "select count(*) from dxgs"), ElementsAre("6"));
+    }
+    EXPECT_FALSE(QFile::exists(draft));
+    EXPECT_FALSE(QFile::exists(draft + "-journal"));
+}
+
 TEST_F(SiteTest, ParametersThatCannotBeReadStayAsTheyWere) {
     setParams("fwl = 12.5, ajxx = 10.125, qsmz = 2.5, shfw = 0.3, bj = 1, doublePort = -1, jxcs2 = 'EIP '");
     EXPECT_EQ(site.params.serviceRate, 0.12f);
