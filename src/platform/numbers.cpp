@@ -1,6 +1,8 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 #include "platform/text.h"
 
@@ -12,6 +14,14 @@ double roundHalfEven(double value) {
 
 float roundToCents(float amount) {
     return static_cast<float>(roundHalfEven(double{amount} * 100) / 100);
+}
+
+double shortestDecimal(float value) {
+    std::array<char, 32> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    double number = 0;
+    std::from_chars(digits.data(), written.ptr, number);
+    return number;
 }
 
 std::optional<double> toNumber(QStringView text) {

@@ -11,6 +11,9 @@ namespace phone {
 
 double roundHalfEven(double value);
 float roundToCents(float amount);
+// The number that the shortest text of `value` names, so that a rate read as 0.22f is stored as 0.22 and not as
+// 0.2199999988, and one of 0.00583 keeps all its decimals.
+double shortestDecimal(float value);
 
 // An optionally signed decimal number with blanks around it; nothing for any other text.
 std::optional<double> toNumber(QStringView text);

@@ -93,8 +93,11 @@ TEST_F(RatingTest, ChargesByPeriod) {
 TEST_F(RatingTest, ChargesKeepTheWidthsOfTheirTerms) {
     db.run(
         "insert into gnflb (dm, dqmc, fl, scms, fl2, scms2, id) values"
-        " ('031', '石家庄', 0.025, 60, 0, 0, 1), ('032', '唐山', 0.005, 60, 0.005, 60, 1)");
-    EXPECT_EQ(logged("zhf", "031"), "0.03");
+        " ('031', '石家庄', 0.025, 60, 0, 0, 1), ('032', '唐山', 0.005, 60, 0.005, 60, 1),"
+        " ('033', '邯郸', 0.00583, 1, 0, 0, 1)");
+    EXPECT_EQ(logged("zhf, fl", "031"), "0.03|0.025");
+    // The log shows the rate that the charge was worked out with.
+    EXPECT_EQ(logged("zhf, fl", "033", 3600), "20.99|0.00583");
     db.run("update jfkgb set gndr = '是' where id = 1");
     EXPECT_EQ(logged("zhf", "032", 60 + 30 * 60), "0.16");
 }

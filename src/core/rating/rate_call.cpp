@@ -56,7 +56,7 @@ void addToLog(Site& site, const RatedCall& rated) {
         " values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         id, extension.fjh, extension.bmh, extension.bmmc, extension.xm, call.qsrq, call.qssj, charge.total(),
         Money::fromYuan(charge.serviceFee), call.zjh, durationText(call.timeLast),
-        Money::fromYuan(route.callClass == CallClass::Ip ? route.rate.ipfl : route.rate.fl), charge.chargeUnits,
+        shortestDecimal(route.callClass == CallClass::Ip ? route.rate.ipfl : route.rate.fl), charge.chargeUnits,
         route.ratedNumber, trim(route.rate.dqmc));
     site.db.afterCommit([&site, id] { site.nextLshdbId = id + 1; });
 }

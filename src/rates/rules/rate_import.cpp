@@ -1,8 +1,5 @@
 #include "rates/rules/rate_import.h"
 
-#include <array>
-#include <charconv>
-
 namespace phone::rates {
 namespace {
 
@@ -31,15 +28,9 @@ Value amountIn(const Value& value) {
     }
 }
 
-// By way of its shortest text, so that 0.22 is not stored as 0.2199999988.
 Value singlePrecisionIn(const Value& value) {
     if (amountIn(value).isNull()) return {};
-    std::array<char, 32> digits{};
-    const auto written =
-        std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<float>(*value.number()));
-    double rate = 0;
-    std::from_chars(digits.data(), written.ptr, rate);
-    return rate;
+    return shortestDecimal(static_cast<float>(*value.number()));
 }
 
 // Null for a value that the column cannot hold.
