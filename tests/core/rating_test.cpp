@@ -120,6 +120,7 @@ TEST_F(RatingTest, ControlCodesAndTheMinimumDuration) {
     setParams("fwl = 10, qsmz = 6");
     EXPECT_EQ(logged("zhf", "010", 5), "");
     EXPECT_EQ(logged("zhf", "010", 6), "0.55");
+    EXPECT_EQ(logged("zhf, fwf", "17951010", 150), "1.23|0.112");  // the share is of the IP charge too
     const std::pair<const char*, const char*> cases[] = {{"0", ""}, {"null", ""}, {"1", "0.5|0"}, {"2", "0.05|0.05"}};
     for (const auto& [kz, stored] : cases) {
         db.run(QString{"update fjxxb set kz = "} + kz);
