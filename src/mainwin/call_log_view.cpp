@@ -1,7 +1,6 @@
 #include "mainwin/call_log_view.h"
 
 #include <QApplication>
-#include <QHeaderView>
 
 #include "core/display_settings.h"
 #include "mainwin/call_log.h"
@@ -40,9 +39,13 @@ CallLogView::CallLogView(Site& site)
     : site_{site}, grid_{new DataGrid{"grdlshd", columns}}, count_{label({}, "lbllshdb")} {
     setLayout(column({row({heading("流  水  话  单  表"), stretch, count_}), grow(grid_),
                       row({grid_->navigator("datlshd"), stretch})}));
-    layout()->setContentsMargins(margin, spacing, margin, spacing / 2);
-    // The chosen size is for the cells alone.
-    grid_->horizontalHeader()->setFont(QApplication::font());
+    // In line with the buttons above.
+    layout()->setContentsMargins(spacing, spacing, spacing, spacing / 2);
+    // Nine points, a little smaller than the windows' own text, so that all seventeen columns fit a screen 1024 wide.
+    // The captions get theirs from the look; a size chosen in the settings is for the cells alone.
+    QFont design = QApplication::font();
+    design.setPixelSize(12);
+    grid_->setFont(design);
     connect(&site, &Site::callLogChanged, this, &CallLogView::displayLshdb);
 }
 

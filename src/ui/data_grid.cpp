@@ -16,8 +16,13 @@
 namespace phone::ui {
 namespace {
 
-int widthFor(const QString& text, const QFontMetrics& font) {
-    constexpr int padding = 16, widest = 360;
+// What the look puts around a text, with a pixel to spare: a caption has its padding and a rule, a cell its padding
+// and the style's margins for the text.
+constexpr int captionPadding = 2 * 4 + 1 + 1;
+constexpr int cellPadding = 2 * 3 + 2 * 3 + 1;
+
+int widthFor(const QString& text, const QFontMetrics& font, int padding) {
+    constexpr int widest = 360;
     return std::min(font.horizontalAdvance(text) + padding, widest);
 }
 
@@ -80,6 +85,8 @@ DataGrid::DataGrid(const QString& name, std::vector<Column> columns) : model_{ne
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
+    // The widths are measured here; the header's own floor would push the last column out of view.
+    horizontalHeader()->setMinimumSectionSize(8);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { resizedByOperator_ |= !spreading_; });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { widenForRowsFrom(std::max(0, rowAt(0))); });
     measureColumns();
@@ -182,7 +189,7 @@ void DataGrid::measureColumns() {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 7);
     neededWidths_.clear();
     for (const Column& column : model_->columns) {
-        neededWidths_.push_back(widthFor(column.caption, horizontalHeader()->fontMetrics()));
+        neededWidths_.push_back(widthFor(column.caption, horizontalHeader()->fontMetrics(), captionPadding));
     }
     widenForRowsFrom(0);
 }
@@ -193,7 +200,7 @@ void DataGrid::widenForRowsFrom(int first) {
     const QFontMetrics cellFont = fontMetrics();
     for (int y = first; y < std::min(first + sampledRows, rowCount()); ++y) {
         for (int x = 0; int& width : neededWidths_) {
-            width = std::max(width, widthFor(model_->index(y, x++).data().toString(), cellFont));
+            width = std::max(width, widthFor(model_->index(y, x++).data().toString(), cellFont, cellPadding));
         }
     }
     spreadColumns();

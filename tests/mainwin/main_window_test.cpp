@@ -1,5 +1,6 @@
 #include "mainwin/main_window.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -148,6 +149,26 @@ TEST_F(MainWindowTest, EachDisplayFileCountsOnItsOwn) {
     EXPECT_EQ(window.grab().toImage().pixelColor(window.rect().center()), QColor{Qt::blue});
     EXPECT_EQ(grid.palette().color(QPalette::Text), textColour);
     EXPECT_EQ(grid.font().pointSizeF(), 10.5);
+}
+
+TEST_F(MainWindowTest, AllSeventeenColumnsFitAScreen1024Wide) {
+    // A wide row: a long IP number, a large amount, a settled call.
+    db.run(
+        R"(insert into lshdb values (1, '8106', '01', '客房部', '王小明', '2026-12-29', '09:03:19', 1448.25, 12.5, '12',
+        '01:21:44', 0.3, 30, '17951021345678', 'IP 国内长途', '2026-12-29', '00:06:00', '#9999', '2026-12'))");
+    window.resize(1016, 728);
+    click(window, "cmdRefresh");
+    const auto& grid = find<QTableView>(window, "grdlshd");
+    const QHeaderView& header = *grid.horizontalHeader();
+    EXPECT_LE(header.length(), grid.viewport()->width());
+    // Neither a caption nor a value is cut short: each has its padding besides.
+    for (int x = 0; x < 17; ++x) {
+        const QString caption = grid.model()->headerData(x, Qt::Horizontal).toString();
+        EXPECT_GE(header.sectionSize(x), header.fontMetrics().horizontalAdvance(caption) + 9) << caption.toStdString();
+        EXPECT_GE(header.sectionSize(x),
+                  grid.fontMetrics().horizontalAdvance(grid.model()->index(0, x).data().toString()) + 12)
+            << caption.toStdString();
+    }
 }
 
 TEST(Splash, ClicksStartTheProgramOnce) {
