@@ -3,6 +3,7 @@
 
 #include <csignal>
 
+#include "platform/files.h"
 #include "support/pseudo_terminal.h"
 #include "support/site_test.h"
 #include "support/windows.h"
@@ -62,6 +63,17 @@ TEST_F(PhoneProgramTest, StartsAgainAfterACrashAndEndsBehindAnOpenBox) {
     newLine.send(record("801"));
     EXPECT_EQ(phone.stop(SIGINT), 0);
     EXPECT_THAT(rowsOf(db, "select fjh from lshdb union all select xh from nrtel"), ElementsAre("801"));
+}
+
+TEST_F(PhoneProgramTest, EndsOnADamagedDatabaseAndLeavesItAsItWas) {
+    writeFile(folder.accountDatabase(), "no database at all");
+    Program phone{"phone", home.path()};
+    // The box that says so waits for somebody, and captures nothing meanwhile.
+    ASSERT_TRUE(waitUntil([&] { return phone.errors.contains("account.mdb"); }));
+    EXPECT_FALSE(exchange.isListenedTo());
+    EXPECT_EQ(phone.stop(SIGTERM), EXIT_FAILURE);
+    EXPECT_EQ(readFile(folder.accountDatabase()), "no database at all");
+    EXPECT_FALSE(QDir{folder.file("记录")}.exists());
 }
 
 }  // namespace phone::test

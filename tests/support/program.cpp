@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <csignal>
+#include <iostream>
 
 #include "support/windows.h"
 
@@ -14,7 +15,12 @@ Program::Program(const QString& name, const QString& home, const QProcessEnviron
     environment.insert("LSAN_OPTIONS", "detect_leaks=0");
     environment.insert(more);
     process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    QObject::connect(&process, &QProcess::readyReadStandardError, [this] {
+        const QByteArray bytes = process.readAllStandardError();
+        errors += bytes;
+        std::cerr << bytes.toStdString();
+    });
     process.setWorkingDirectory("/");
     process.start(QCoreApplication::applicationDirPath() + "/../../bin/" + name, {});
     EXPECT_TRUE(process.waitForStarted()) << name;

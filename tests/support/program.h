@@ -16,6 +16,8 @@ public:
     int waitForExit();
 
     QProcess process;
+    // What the program wrote to its standard error, which is passed on too.
+    QByteArray errors;
 };
 
 }  // namespace phone::test
