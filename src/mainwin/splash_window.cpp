@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "ui/controls.h"
-#include "ui/icons.h"
 #include "ui/layouts.h"
 
 namespace phone {
@@ -18,11 +17,9 @@ SplashWindow::SplashWindow(std::function<void()> proceed)
     setWindowTitle("电话计费系统");
     setAttribute(Qt::WA_StyledBackground);
 
-    QLabel* picture = label({});
-    picture->setPixmap(icon("phone-app").pixmap(QSize{96, 96}, devicePixelRatioF()));
     setLayout(
         column({stretch,
-                row({stretch, picture,
+                row({stretch, picture("phone-app", {96, 96}),
                      column({stretch, heading("电话计费系统"), label("酒店与企业的话务计费管理"), stretch}), stretch}),
                 stretch, label({}, "Labpage"), progressBar("PBarpage")}));
     layout()->setContentsMargins(32, 48, 32, 28);

@@ -56,6 +56,12 @@ QLabel* note(const QString& text, const QString& name) {
     return result;
 }
 
+QLabel* picture(const QString& iconName, QSize size, const QString& name) {
+    QLabel* result = label({}, name);
+    result->setPixmap(icon(iconName).pixmap(size, result->devicePixelRatioF()));
+    return result;
+}
+
 QLineEdit* textBox(const QString& name, int maxLength, const QString& tip) {
     auto* box = named(name, new QLineEdit, tip);
     if (maxLength > 0) box->setMaxLength(maxLength);

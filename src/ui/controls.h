@@ -36,6 +36,8 @@ QLabel* label(const QString& text, const QString& name = {});
 QLabel* heading(const QString& text, const QString& name = {});
 // Grey, and wrapped where it is long.
 QLabel* note(const QString& text, const QString& name = {});
+// One of our icons as a picture of that size.
+QLabel* picture(const QString& icon, QSize size, const QString& name = {});
 
 // A `maxLength` of 0 sets no limit.
 QLineEdit* textBox(const QString& name, int maxLength = 0, const QString& tip = {});

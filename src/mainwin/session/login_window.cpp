@@ -17,9 +17,11 @@ LoginWindow::LoginWindow(QWidget* parent, Site& site)
     connect(userName_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (text.size() == userName_->maxLength()) password_->setFocus();
     });
+    userName_->setMinimumWidth(190);
     setContent(column({
-        group({}, form({{"用户", userName_}, {"   密码", password_}})),
-        row({button({.name = "cmdOk", .caption = "确 定", .icon = "save", .primary = true}, [this] { tryLogin(); }),
+        row({picture("phone-app", {56, 56}), grow(group({}, form({{"用户", userName_}, {"   密码", password_}})))}),
+        row({stretch,
+             button({.name = "cmdOk", .caption = "确 定", .icon = "save", .primary = true}, [this] { tryLogin(); }),
              button({.name = "cmdCancel", .caption = "取 消", .icon = "close"}, [this] { reject(); }),
              button({.name = "SSCommand1", .caption = "更改密码", .icon = "key"},
                     [this] { openModal<PasswordWindow>(this, site_); })}),
