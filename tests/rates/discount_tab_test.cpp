@@ -56,6 +56,12 @@ TEST_F(DiscountTabTest, AWeekdayRowKeepsItsDayAndCannotBeDeleted) {
     EXPECT_EQ(gridRows(window, "grdzjgjb").value(2),
               "3||00:00:00|23:59:59|0.38|09:00:00|00:00:00|0.5|00:00:00|00:00:00||00:00:00|00:00:00|1|1|0|1");
     EXPECT_THAT(runLog(), ElementsAre("由0007更新话费折扣"));
+
+    // A category that is not stored is not taken over from the row shown before.
+    db.run("update zjgjb set nb = null where zjxq = '4' and id = 2");
+    enter(window, "cbozjbcompany_1", "2 电信公司二");
+    EXPECT_EQ(shown({"cbozjbsj_1", "cbozjbnb"}), "4 星期四|");
+    EXPECT_EQ(press("cmdzjbUpdate_1"), "错误: 折价类别输入有误！");
 }
 
 TEST_F(DiscountTabTest, ADateHasOneRowForEachCompanyAndCategory) {

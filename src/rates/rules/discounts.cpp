@@ -38,7 +38,7 @@ Database::Columns checkedColumns(const DiscountTable& table, const Input& input)
         if (const auto factor = toFactor(input[band.factor])) columns.emplace_back(band.factor, *factor);
     }
     if (table.hasCategory) {
-        checkInput(input, {categoryCheck()});
+        checkInput(input, {categoryCheck("折价类别")});
         columns.emplace_back("nb", codeOf(input["nb"]));
     }
     return columns;

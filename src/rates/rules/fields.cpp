@@ -22,8 +22,8 @@ Check companyCheck() {
     return {"id", isCode(1, 6), "公司代号输入有误！"};
 }
 
-Check categoryCheck() {
-    return {"nb", isCode(0, 1), "折扣类别输入有误！"};
+Check categoryCheck(const QString& caption) {
+    return {"nb", isCode(0, 1), caption + "输入有误！"};
 }
 
 Check secondRateCheck() {

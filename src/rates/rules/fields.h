@@ -13,9 +13,10 @@ Check::Rule isCode(int lowest, int highest);
 // 11 cents short in an hour.
 bool isRate(const QString& text);
 
-// Of the fields "id", "nb" and "Rate".
+// Of the fields "id", "nb" and "Rate". The category is called by the caption of its list, which differs between the
+// international rates and their discounts.
 Check companyCheck();
-Check categoryCheck();
+Check categoryCheck(const QString& caption);
 Check secondRateCheck();
 
 }  // namespace phone::rates

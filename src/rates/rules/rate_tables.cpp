@@ -105,7 +105,7 @@ const RateTable& internationalRates() {
         RateTable withCategory = domesticRates();
         withCategory.name = "gjflb";
         withCategory.columns.push_back({"nb", Category});
-        withCategory.checks.push_back(categoryCheck());
+        withCategory.checks.push_back(categoryCheck("折扣类别"));
         return withCategory;
     }();
     return table;
