@@ -6,7 +6,7 @@ namespace phone::rates {
 ui::RecordEditor* companyTab(Site& site) {
     auto* tab = new ui::RecordEditor{
         site.db,
-        {.grid = new ui::DataGrid{"grddxgsb", {{"id", "编号"}, {"name", "名称", 5000}}},
+        {.grid = new ui::DataGrid{"grddxgsb", {{"id", "编号"}, {"name", "名称"}}},
          .rows = companyRows,
          .fields = {{"id", "编号", ui::label({}, "Label14")}, {"name", "名称", ui::textBox("txtdxname")}},
          .fieldsPerLine = 1}};
