@@ -37,6 +37,8 @@ protected:
         return rowsOf(backup, sql);
     }
 
+    void killUntilDone(bool nextDayEachRun);
+
     const QString path = home.filePath("bak_20240307.mdb");
     const QString finished = "完成: 备份/删除完毕！\r备份文件名：bak_20240307.mdb";
     const QString summary = "select count(*), count(distinct zhf) from lshdb";
@@ -112,33 +114,49 @@ TEST_F(BackupTest, AFailureStopsItWithEveryCallInExactlyOneFile) {
     EXPECT_THAT(runLog(), IsEmpty());
 }
 
-TEST_F(BackupTest, AKillLosesNoCallAndTheNextBackupDoublesNone) {
+// Each run gets a little further before it is killed, until one has the time to finish. After every kill each call
+// is in the log or in a backup, and at the end in exactly one place.
+void BackupTest::killUntilDone(bool nextDayEachRun) {
     constexpr int calls = 30'000;
     logOldCalls(calls);
-    const auto backUpAll = [this] {
-        for (admin::Backup backup{site, clock.today()}; backup.step();) {
+    const auto everyAmount = [this] {
+        QStringList amounts = rows("select zhf from lshdb");
+        for (const QString& name : QDir{home.path()}.entryList({"bak_*.mdb"}, QDir::Files)) {
+            Database backup{home.filePath(name), {}};
+            amounts += rowsOf(backup, "select zhf from lshdb");
         }
+        return amounts;
     };
-    // Each run gets a little further before it is killed, until one has the time to finish.
     for (int status = -1, microseconds = 1000; status != 0; microseconds += microseconds / 4) {
+        if (nextDayEachRun) clock.advance(24 * 3600);
         db.close();
         const pid_t child = fork();
         if (child == 0) {
             openAccountDatabase(db, site.folder);
             const itimerval fuse{{}, {microseconds / 1'000'000, microseconds % 1'000'000}};
             setitimer(ITIMER_REAL, &fuse, nullptr);
-            backUpAll();
+            for (admin::Backup backup{site, clock.today()}; backup.step();) {
+            }
             _exit(0);
         }
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(status == 0 || WTERMSIG(status) == SIGALRM);
         openAccountDatabase(db, site.folder);
-        QStringList amounts = rows("select zhf from lshdb");
-        if (QFile::exists(path)) amounts += backedUp("select zhf from lshdb");
+        QStringList amounts = everyAmount();
         amounts.removeDuplicates();
         ASSERT_EQ(amounts.size(), calls);
     }
-    EXPECT_EQ(backedUp(summary) + rows(summary), (QStringList{"30000|30000", "0|0"}));
+    EXPECT_EQ(everyAmount().size(), calls);
+    EXPECT_THAT(rows("select count(*) from lshdb"), ElementsAre("0"));
+}
+
+TEST_F(BackupTest, AKillLosesNoCallAndTheNextBackupDoublesNone) {
+    killUntilDone(false);
+    EXPECT_THAT(backedUp(summary), ElementsAre("30000|30000"));
+}
+
+TEST_F(BackupTest, AKillIsMendedAlsoByTheBackupOfALaterDay) {
+    killUntilDone(true);
 }
 
 }  // namespace phone::test

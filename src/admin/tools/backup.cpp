@@ -1,5 +1,6 @@
 #include "admin/tools/backup.h"
 
+#include <QDir>
 #include <QFile>
 
 #include "platform/files.h"
@@ -41,6 +42,14 @@ private:
     Database& db_;
 };
 
+// The file of the last backup before today, if any: a run killed on that day left its last portion there.
+std::optional<QString> earlierBackupFile(const ProgramFolder& folder, const QString& today) {
+    QStringList names = QDir{folder.path()}.entryList({"bak_????????.mdb"}, QDir::Files, QDir::Name);
+    names.removeIf([&](const QString& name) { return name >= today; });
+    if (names.isEmpty()) return {};
+    return folder.file(names.last());
+}
+
 }  // namespace
 
 Backup::Backup(Site& site, QDate before)
@@ -50,6 +59,15 @@ Backup::Backup(Site& site, QDate before)
       fileName_{"bak_" + site.clock.getToday().remove('-') + ".mdb"},
       newestId_{db_.value("select max(id) from lshdb").integer()} {
     if (const Value oldest = db_.value("select min(id) from lshdb"); !oldest.isNull()) nextId_ = oldest.integer();
+    // Otherwise its calls that are still in the log would move today, and be in two files.
+    if (const auto earlier = earlierBackupFile(site_.folder, fileName_)) {
+        try {
+            const AttachedBackup attached{db_, *earlier};
+            settleLastPortion();
+        } catch (const Failure&) {
+            // A damaged old file must not stop the backups for good; at worst a few calls are kept twice.
+        }
+    }
     const QString path = site_.folder.file(fileName_);
     if (!QFile::exists(path)) createBackupFile(path);
     const AttachedBackup attached{db_, path};

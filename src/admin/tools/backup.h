@@ -1,7 +1,8 @@
 // Moving old calls out of the call log into the backup database of the day, a few thousand at a time.
 //
 // Two files cannot be changed in one transaction, so each portion is copied and on the disk before it is deleted. A
-// crash in between leaves it in both files; the next backup into that file finds this out and takes the copies back.
+// crash in between leaves it in both files; the next backup, on that day or a later one, finds this out and takes
+// the copies back.
 #pragma once
 
 #include <deque>
