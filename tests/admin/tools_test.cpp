@@ -114,6 +114,7 @@ TEST_F(ToolsTest, TheCompactionEndsTheProgramOnlyWhenItHasSucceeded) {
     EXPECT_FALSE(QFile::exists(copy));
     EXPECT_THAT(rows("select fjh from lshdb"), ElementsAre("8001"));
     EXPECT_EQ(rows("select name, sql from sqlite_master order by name"), schema);
+    EXPECT_ANY_THROW(Database(site.folder.accountDatabase(), {}).value("select count(*) from sqlite_master"));
     EXPECT_EQ(runLog().last(), "由0000压缩/修复数据库");
 }
 
