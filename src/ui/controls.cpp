@@ -1,5 +1,7 @@
 #include "ui/controls.h"
 
+#include <QStyleOptionFrame>
+
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "ui/icons.h"
@@ -87,6 +89,17 @@ QLineEdit* valueBox(const QString& name, Qt::Alignment alignment, const QString&
     box->setReadOnly(true);
     box->setAlignment(alignment | Qt::AlignVCenter);
     box->setFocusPolicy(Qt::ClickFocus);
+    // A box that shows a total must never lose its leading digits to a narrow window: it is as wide as its text.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+        constexpr int innerMargins = 2 * 2 + 2;  // as a line edit keeps them, and a pixel spare
+        const QMargins typed = box->textMargins();
+        QStyleOptionFrame frame;
+        frame.initFrom(box);
+        frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
+        const QSize content{box->fontMetrics().horizontalAdvance(text) + innerMargins + typed.left() + typed.right(),
+                            box->fontMetrics().height()};
+        box->setMinimumWidth(box->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, content, box).width());
+    });
     return box;
 }
 

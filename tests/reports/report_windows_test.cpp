@@ -101,6 +101,26 @@ TEST_F(ReportWindowsTest, ALongNumberFarDownTheGridIsNotCutOff) {
     });
 }
 
+TEST_F(ReportWindowsTest, TotalsOfMillionsKeepAllTheirDigitsOnScreen) {
+    db.run("update lshdb set zhf = 12345678.9 where id in (2, 3, 4, 5)");
+    db.run("update fjybb set zhf = 98765432.1, shf = 87654321.5 where jsrq = '2024-03-01'");
+    const auto expectWhole = [](QWidget& window, const QString& prefix) {
+        for (QLineEdit* box : window.findChildren<QLineEdit*>(QRegularExpression{'^' + prefix})) {
+            if (box->text().size() < 10) continue;
+            EXPECT_GE(box->width() - 6, box->fontMetrics().horizontalAdvance(box->text()))
+                << box->objectName() << ' ' << box->text();
+        }
+    };
+    open("FlatBttn7", "frmzh", [&](QWidget& window) {
+        EXPECT_EQ(textOf(window, "Txtfrmzh_sum"), "49,382,715.60");
+        expectWhole(window, "Txtfrmzh_sum");
+    });
+    open("FlatBttn4", "frmfjybb", [&](QWidget& window) {
+        EXPECT_EQ(textOf(window, "Textfjybbzhf"), "296,296,296.30");
+        expectWhole(window, "Textfjybb");
+    });
+}
+
 TEST_F(ReportWindowsTest, EveryControlOfTheMenuReachesItsConditionAndIsReset) {
     const auto statement = [&] {
         open("FlatBttn7", "frmzh", [](QWidget&) {});
