@@ -4,6 +4,7 @@
 #include "mainwin/main_window.h"
 #include "mainwin/settlement/settlement.h"
 #include "support/large_site.h"
+#include "support/memory.h"
 #include "support/pseudo_terminal.h"
 #include "support/targets.h"
 
@@ -69,6 +70,7 @@ void burst(benchmark::State& state) {
         records += test::bh01Record("01/01  00:01:00", QString::number(8000 + i % 2000), "00:02:05", "01012345678");
 
     const qint64 firstId = site.db.value("select max(id) + 1 from lshdb").integer();
+    forgetPeakMemory();
     for ([[maybe_unused]] auto _ : state) {
         const LoopWatch watch;
         exchange.send(records);
@@ -77,6 +79,7 @@ void burst(benchmark::State& state) {
         untilRated.exec();
         state.counters["longestHoldMs"] = watch.longestHoldMs();
     }
+    state.counters["peakMB"] = peakMegabytes();
     if (site.nextLshdbId != firstId + 5000) qFatal("The burst lost calls");
 }
 
@@ -91,6 +94,7 @@ const Ratio refreshing{"refreshCallLog", "fullScan", 0.25};
 const Ratio jumping{"jumpToOldestCall", "fullScan", 0.25};
 const Ratio settling{"monthSettlement", "bareStamping", 2};
 const Limit holding{"burst", "longestHoldMs", 100};
+const Limit memory{"burst", "peakMB", 200};
 
 }  // namespace
 }  // namespace phone::bench

@@ -1,5 +1,4 @@
 #include <QEventLoop>
-#include <QFile>
 
 #include "platform/files.h"
 #include "platform/slices.h"
@@ -7,6 +6,7 @@
 #include "reports/data_environment.h"
 #include "reports/printed_layouts.h"
 #include "support/large_site.h"
+#include "support/memory.h"
 #include "support/targets.h"
 #include "ui/print/preview.h"
 
@@ -73,19 +73,6 @@ void firstPage(benchmark::State& state) {
     runQuery(site.db, aTenth);
     for ([[maybe_unused]] auto _ : state) paintPreview(site, false);
     expectChosen(state, site.db, million / 10);
-}
-
-// Building the site takes more memory than using it, so the peak is counted anew.
-void forgetPeakMemory() {
-    QFile control{"/proc/self/clear_refs"};
-    if (control.open(QIODevice::WriteOnly)) control.write("5");
-}
-
-double peakMegabytes() {
-    QFile status{"/proc/self/status"};
-    if (!status.open(QIODevice::ReadOnly)) qFatal("the peak memory cannot be read on this system");
-    const QByteArray text = status.readAll();
-    return std::strtod(text.constData() + text.indexOf("VmHWM:") + 6, nullptr) / 1024;
 }
 
 QString backupOfTheYear(Site& site) {
