@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <cmath>
 #include <numeric>
 
 #include "ui/controls.h"
@@ -21,9 +22,11 @@ namespace {
 constexpr int captionPadding = 2 * 4 + 1 + 1;
 constexpr int cellPadding = 2 * 3 + 2 * 3 + 1;
 
-int widthFor(const QString& text, const QFontMetrics& font, int padding) {
+// The text is laid out in fractions of a pixel, and one that is a fraction wider than its cell is cut short, so that a
+// rate or a start time that only just fits would read "0.…" or "09:15:…".
+int widthFor(const QString& text, const QFontMetricsF& font, int padding) {
     constexpr int widest = 360;
-    return std::min(font.horizontalAdvance(text) + padding, widest);
+    return std::min(static_cast<int>(std::ceil(font.horizontalAdvance(text))) + padding, widest);
 }
 
 }  // namespace
@@ -189,7 +192,7 @@ void DataGrid::measureColumns() {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 7);
     neededWidths_.clear();
     for (const Column& column : model_->columns) {
-        neededWidths_.push_back(widthFor(column.caption, horizontalHeader()->fontMetrics(), captionPadding));
+        neededWidths_.push_back(widthFor(column.caption, QFontMetricsF{horizontalHeader()->font()}, captionPadding));
     }
     widenForRowsFrom(0);
 }
@@ -197,7 +200,7 @@ void DataGrid::measureColumns() {
 // A long number or a large amount far down the rows is not cut off when it scrolls into view.
 void DataGrid::widenForRowsFrom(int first) {
     constexpr int sampledRows = 40;
-    const QFontMetrics cellFont = fontMetrics();
+    const QFontMetricsF cellFont{font()};
     for (int y = first; y < std::min(first + sampledRows, rowCount()); ++y) {
         for (int x = 0; int& width : neededWidths_) {
             width = std::max(width, widthFor(model_->index(y, x++).data().toString(), cellFont, cellPadding));
