@@ -1,4 +1,5 @@
 #include <QHeaderView>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 #include "hotel/accounts_window.h"
@@ -43,6 +44,25 @@ protected:
 
     Boxes boxes;
 };
+
+// The values that the grid's style cuts short with an ellipsis, measured as the style lays out a cell's text.
+QStringList cutShort(const QTableView& grid) {
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    QStringList cut;
+    for (int y = 0; y < grid.model()->rowCount(); ++y) {
+        for (int x = 0; x < grid.model()->columnCount(); ++x) {
+            QStyleOptionViewItem cell;
+            cell.initFrom(&grid);
+            cell.font = grid.font();
+            cell.rect = grid.visualRect(grid.model()->index(y, x));
+            cell.text = grid.model()->index(y, x).data().toString();
+            cell.features = QStyleOptionViewItem::HasDisplay;
+            const QRect room = grid.style()->subElementRect(QStyle::SE_ItemViewItemText, &cell, &grid);
+            if (QFontMetricsF{cell.font}.horizontalAdvance(cell.text) > room.width() - 2 * margin) cut << cell.text;
+        }
+    }
+    return cut;
+}
 
 TEST_F(FrontDeskTest, TheFirstDepositOfAStayIsItsCheckIn) {
     DepositWindow window{nullptr, site};
@@ -114,6 +134,7 @@ TEST_F(CheckOutTest, ALookUpShowsTheRoomAndResetsTheDesksCharges) {
         amounts << textOf(window, box);
     EXPECT_EQ(amounts.join(' '), "￥123,456.78 1.10 2.20 123,450.18 3.30 0.00 4.40 0");
     EXPECT_THAT(gridRows(window, "Datahotelmx"), ElementsAre(HasText("|666-2|"), HasText("|010-1|")));
+    EXPECT_THAT(cutShort(find<QTableView>(window, "Datahotelmx")), IsEmpty());
 
     lookUp("803");
     EXPECT_EQ(textOf(window, "Label10"), "查无此分机...");
@@ -214,6 +235,7 @@ TEST_F(FrontDeskTest, TheAccountsPrintThePeriodThatTheyList) {
     AccountsWindow window{nullptr, site};
     present(window);
     EXPECT_THAT(gridRows(window, "Datahotelzw"), ElementsAre(HasText("|e|"), HasText("|d|")));
+    EXPECT_THAT(cutShort(find<QTableView>(window, "Datahotelzw")), IsEmpty());
 
     enter(window, {{"DTPicker1", "2024-03-05"}, {"DTPicker3", "12:00:00"}});
     click(window, "FlatBttn1");
