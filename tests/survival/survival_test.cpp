@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <set>
 
 #include "platform/files.h"
 #include "support/program.h"
@@ -71,6 +72,7 @@ protected:
         // The sanitizers' run time then comes second, which it can live with.
         environment.insert("ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0");
         environment.insert("FAULT_COUNT", home.filePath("count"));
+        environment.insert("FAULT_FOLDER", QFileInfo{work}.canonicalFilePath());
         environment.insert("FAULT_KILL_AT", QString::number(fault.killAt));
         environment.insert("FAULT_FULL_AFTER", QString::number(fault.fullAfter));
         return environment;
@@ -189,6 +191,23 @@ protected:
         Database db = open();
         expectSound(db);
         check(db, folder, done);
+    }
+
+    // SURVIVAL_KILLS writes from 1 to `all`, drawn from SURVIVAL_SEED.
+    static QList<qint64> randomWrites(qint64 all) {
+        QRandomGenerator random{static_cast<quint32>(qEnvironmentVariableIntValue("SURVIVAL_SEED"))};
+        QList<qint64> writes;
+        for (int i = 0, kills = qEnvironmentVariableIntValue("SURVIVAL_KILLS"); i < std::max(kills, 1); ++i)
+            writes << 1 + static_cast<qint64>(random.bounded(static_cast<quint64>(all)));
+        return writes;
+    }
+
+    static void report(const std::string& name, int kills, QList<qint64> writes, qint64 all) {
+        std::sort(writes.begin(), writes.end());
+        std::cout << name << ": " << kills << " kills at " << std::set<qint64>(writes.begin(), writes.end()).size()
+                  << " different writes of " << all << ":";
+        for (const qint64 at : writes) std::cout << ' ' << at;
+        std::cout << '\n';
     }
 
     // A quarter, a half and three quarters of the way through.
@@ -349,12 +368,9 @@ TEST_P(OperationTest, OnAFullDiskItSaysSoAndKeepsWhatItHad) {
 // At length, outside the suite: SURVIVAL_KILLS kills of each operation at random writes, from SURVIVAL_SEED.
 TEST_P(OperationTest, DISABLED_KilledAtRandomWrites) {
     const qint64 all = writesOf(operation());
-    QRandomGenerator random{static_cast<quint32>(qEnvironmentVariableIntValue("SURVIVAL_SEED"))};
-    QList<qint64> writes;
-    for (int i = 0, kills = qEnvironmentVariableIntValue("SURVIVAL_KILLS"); i < std::max(kills, 1); ++i)
-        writes << 1 + static_cast<qint64>(random.bounded(static_cast<quint64>(all)));
+    const QList<qint64> writes = randomWrites(all);
     const int kills = killAt(operation(), writes, GetParam().check);
-    std::cout << GetParam().name << ": " << kills << " kills at writes up to " << all << "\n";
+    report(GetParam().name, kills, writes, all);
 }
 
 INSTANTIATE_TEST_SUITE_P(Survival, OperationTest, testing::ValuesIn(cases),
@@ -417,12 +433,9 @@ TEST_F(BurstTest, OnAFullDiskItGoesOnAndCapturesOnceThereIsRoom) {
 
 TEST_F(BurstTest, DISABLED_KilledAtRandomWrites) {
     const qint64 all = wholeBurst().writes;
-    QRandomGenerator random{static_cast<quint32>(qEnvironmentVariableIntValue("SURVIVAL_SEED"))};
-    QList<qint64> writes;
-    for (int i = 0, kills = qEnvironmentVariableIntValue("SURVIVAL_KILLS"); i < std::max(kills, 1); ++i)
-        writes << 1 + static_cast<qint64>(random.bounded(static_cast<quint64>(all)));
+    const QList<qint64> writes = randomWrites(all);
     const int kills = killAt(writes);
-    std::cout << "Burst: " << kills << " kills at writes up to " << all << "\n";
+    report("Burst", kills, writes, all);
 }
 
 // Damaged files of the program folder, as a failing disk or a careless hand leaves them.

@@ -3,7 +3,7 @@
 //   FAULT_FULL_AFTER=n   once n bytes have been written to files, every write that needs more fails as on a full disk;
 //   FAULT_COUNT=path     when the program ends, that file tells how many writes to files it made and how many bytes
 //                        they held, and "killed" after them when the fault ended it.
-// Only regular files count: the serial line, pipes and the screen are written to as always.
+//   FAULT_FOLDER=path    only the files in that folder count; the serial line, pipes and the screen never do.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -51,14 +52,21 @@ __attribute__((destructor)) void reportEnd() {
     reportCount(false);
 }
 
-bool isFile(int descriptor) {
+bool counts(int descriptor) {
     struct stat status {};
-    return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    static const char* folder = std::getenv("FAULT_FOLDER");
+    if (!folder || !*folder) return true;
+    char link[64], path[4096];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", descriptor);
+    const ssize_t length = ::readlink(link, path, sizeof path);
+    const size_t prefix = std::strlen(folder);
+    return length > static_cast<ssize_t>(prefix) && std::strncmp(path, folder, prefix) == 0 && path[prefix] == '/';
 }
 
 // Whether the write may go ahead; errno says why not.
 bool admitted(int descriptor, size_t size) {
-    if (size == 0 || !isFile(descriptor)) return true;
+    if (size == 0 || !counts(descriptor)) return true;
     if (++writes == killAt) {
         reportCount(true);
         ::kill(::getpid(), SIGKILL);
