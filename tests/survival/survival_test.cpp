@@ -470,8 +470,13 @@ protected:
 };
 
 TEST_F(DamagedFileTest, ADamagedDatabaseEndsTheProgramWithAMessageAndIsLeftAsItWas) {
-    for (const auto& damage :
-         {std::function{truncate}, std::function{[](const QString& path) { garble(path, 128 << 10); }}}) {
+    // An empty file is no new database: the calls it held are gone, and somebody must be told.
+    const std::pair<std::function<void(const QString&)>, QString> damages[] = {
+        {truncate, "数据库文件已损坏"},
+        {[](const QString& path) { garble(path, 128 << 10); }, "数据库文件已损坏"},
+        {[](const QString& path) { QFile::resize(path, 0); }, "不是本程序的数据库"},
+    };
+    for (const auto& [damage, message] : damages) {
         restore();
         damage(folder.accountDatabase());
         const QByteArray damaged = readFile(folder.accountDatabase());
@@ -479,7 +484,7 @@ TEST_F(DamagedFileTest, ADamagedDatabaseEndsTheProgramWithAMessageAndIsLeftAsItW
         PseudoTerminal exchange{settings, 1};
         Program phone{"phone", work};
         ASSERT_TRUE(waitUntil([&] { return phone.errors.contains("account.mdb"); }));
-        EXPECT_THAT(QString{phone.errors}, HasText("数据库文件已损坏"));
+        EXPECT_THAT(QString{phone.errors}, HasText(message));
         EXPECT_FALSE(exchange.isListenedTo());
         EXPECT_EQ(phone.stop(SIGTERM), EXIT_FAILURE);
         EXPECT_EQ(readFile(folder.accountDatabase()), damaged);
