@@ -509,9 +509,10 @@ TEST_F(DamagedFileTest, ADamagedBackupOrRateDatabaseIsRefusedWithAMessage) {
 
 TEST_F(DamagedFileTest, GarbledSettingsAndDisplayFilesStopNoCall) {
     restore();
+    constexpr char display[] = "\xff\xfe\x00-12\n", settings[] = "[Database\n\x01\x02=\xff\n[Ports]\nCOM1=\n";
     for (const char* name : {"syslshdback.txt", "syslshcolor.txt", "syslshdsize.txt"})
-        writeFile(folder.file(name), QByteArray("\xff\xfe\x00-12\n", 7) + QByteArray(300, '9'));
-    writeFile(folder.file("phone.ini"), QByteArray("[Database\n\x01\x02=\xff\n[Ports]\nCOM1=\n", 31));
+        writeFile(folder.file(name), QByteArray(display, sizeof display - 1) + QByteArray(300, '9'));
+    writeFile(folder.file("phone.ini"), QByteArray(settings, sizeof settings - 1));
     EXPECT_EQ(burst(0, 20).exitCode, EXIT_SUCCESS);
     Database db = open();
     expectSound(db);
