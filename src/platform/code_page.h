@@ -10,7 +10,7 @@ QByteArray toAnsi(QStringView text);
 
 // Decodes what came down a serial line. Padding and flow-control bytes are dropped, and a byte that is no character
 // becomes one replacement character without taking its neighbour along, so that line noise moves no column.
-QString fromSerialBytes(QByteArrayView bytes);
+QString fromSerialBytes(QByteArrayView received);
 
 // The length in bytes of the trimmed text: a Chinese character counts two.
 int ansiLen(QStringView text);

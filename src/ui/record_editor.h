@@ -51,7 +51,7 @@ public:
     QPushButton* addFilter(const Button& button, std::function<void(const Input&)> operation,
                            std::optional<DataGrid::StandOn> standOn = {});
     QPushButton* addClear(const Button& button);
-    QPushButton* addButton(const Button& button, std::function<void()> clicked);
+    QPushButton* addButton(const Button& description, std::function<void()> clicked);
 
     Input input() const;
     DataGrid& grid() const { return *description_.grid; }

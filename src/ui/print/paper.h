@@ -27,7 +27,7 @@ public:
 
     // One line at the top of its box. A text that is too wide is made smaller until it fits: nothing is ever cut off,
     // and nothing runs into its neighbour.
-    void text(const QRect& box, const QString& text, const PrintFont& font = {},
+    void text(const QRect& box, const QString& text, const PrintFont& described = {},
               Qt::Alignment alignment = Qt::AlignLeft);
     void rule(QPoint left, int length);
 
