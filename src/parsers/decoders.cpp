@@ -1,6 +1,7 @@
 #include "parsers/decoders.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -109,7 +110,8 @@ Decoder<int> durationForm(QStringView form) {
 }
 
 Decoder<QTime> timeFrom12Hour(int flagColumn, QString afternoon, QString morning) {
-    return [=](QStringView field) -> std::optional<QTime> {
+    return [flagColumn, afternoon = std::move(afternoon),
+            morning = std::move(morning)](QStringView field) -> std::optional<QTime> {
         const auto time = timeFromHourMinute(field.left(5));
         if (!time) return {};
         const QStringView flag = field.mid(flagColumn - 1, 2);

@@ -1,6 +1,7 @@
 #include "parsers/place.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/text.h"
 
@@ -21,7 +22,7 @@ QStringView columns(QStringView text, qsizetype skipped, qsizetype width) {
 }  // namespace
 
 Place Place::after(QString keyword, int gap, int width) {
-    Place place{[=](QStringView record) -> std::optional<QStringView> {
+    Place place{[keyword = std::move(keyword), gap, width](QStringView record) -> std::optional<QStringView> {
         const auto rest = behind(keyword, record);
         if (!rest) return {};
         return columns(*rest, gap, width);
@@ -31,7 +32,8 @@ Place Place::after(QString keyword, int gap, int width) {
 }
 
 Place Place::between(QString keyword, QString nextKeyword) {
-    return Place{[=](QStringView record) -> std::optional<QStringView> {
+    return Place{[keyword = std::move(keyword),
+                  nextKeyword = std::move(nextKeyword)](QStringView record) -> std::optional<QStringView> {
         const auto rest = behind(keyword, record);
         const qsizetype end = rest ? rest->indexOf(nextKeyword) : -1;
         if (end < 0) return {};

@@ -68,6 +68,7 @@ std::vector<Field> bandFields(Distance distance) {
 
 QLayout* formOf(const std::vector<Field>& fields, int perLine) {
     std::vector<ui::Labelled> labelled;
+    labelled.reserve(fields.size());
     for (const Field& field : fields) labelled.push_back({field.caption, field.box});
     return ui::form(labelled, perLine);
 }
