@@ -140,8 +140,10 @@ QWidget* DataGrid::navigator(const QString& name) {
     QLabel* position = label({}, name);
     position->setAlignment(Qt::AlignCenter);
     position->setMinimumWidth(72);
+    // Without a current row the place is given as -1, as sites have always read it: "-1/0" is an empty grid.
     const auto showPosition = [this, position] {
-        position->setText(QString{"%1/%2"}.arg(currentIndex().row() + 1).arg(rowCount()));
+        const int row = currentIndex().row();
+        position->setText(QString{"%1/%2"}.arg(row < 0 ? -1 : row + 1).arg(rowCount()));
     };
     connect(this, &DataGrid::currentRowChanged, position, showPosition);
     showPosition();

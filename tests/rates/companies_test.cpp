@@ -24,7 +24,7 @@ TEST_F(CompaniesTest, ANewNameReachesTheListsOfTabsThatWereShownBefore) {
 TEST_F(CompaniesTest, ASpecialNumberHandsTheNextCallToItsCompanyWithoutALogRow) {
     setParams("multiRate = -1");
     chooseTab(window, SpecialNumbers);
-    EXPECT_EQ(shown({"cbotsrate", "cbotsgs"}), "否|1 电信公司一");
+    EXPECT_EQ(shown({"cbotsrate", "cbotsgs", "datatshmb"}), "否|1 电信公司一|-1/0");
     expectRefusals("cmdhmAdd", {{"txttshm", "", "号码有误！"},
                                 {"txttshm", "12345678901", "号码有误！", " 193 "},
                                 {"cbotsrate", "Y", "第二费率有误！", " 是 "}});
