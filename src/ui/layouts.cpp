@@ -1,6 +1,7 @@
 #include "ui/layouts.h"
 
 #include <QLabel>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -41,6 +42,23 @@ void collectStops(QWidget* widget, QWidgetList& stops) {
         for (int i = 0; i < tabs->count(); ++i) collectStops(tabs->widget(i), stops);
     } else if (widget->layout()) {
         collectStops(widget->layout(), stops);
+    }
+}
+
+// A combo box or a date box takes Ctrl+Tab for itself, so a page is turned by a shortcut of the whole tab
+// widget instead, whichever of its controls has the keyboard.
+void turnPagesByKeyboard(QTabWidget* tabs) {
+    const auto turn = [tabs](int step) {
+        for (int moved = 1; moved < tabs->count(); ++moved) {
+            const int index = (tabs->currentIndex() + step * moved + tabs->count()) % tabs->count();
+            if (tabs->isTabEnabled(index)) return tabs->setCurrentIndex(index);
+        }
+    };
+    for (const auto& [keys, step] : {std::pair{QKeySequence{Qt::CTRL | Qt::Key_Tab}, 1},
+                                     std::pair{QKeySequence{Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab}, -1},
+                                     std::pair{QKeySequence{Qt::CTRL | Qt::SHIFT | Qt::Key_Tab}, -1}}) {
+        auto* shortcut = new QShortcut{keys, tabs, [turn, step = step] { turn(step); }};
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     }
 }
 
@@ -109,6 +127,7 @@ void setTabOrderByLayout(QWidget* window) {
     QWidgetList stops;
     collectStops(window, stops);
     for (qsizetype i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) turnPagesByKeyboard(tabs);
 }
 
 }  // namespace phone::ui

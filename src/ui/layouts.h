@@ -43,7 +43,8 @@ QGroupBox* group(const QString& title, QLayout* content);
 // A widget with the standard margins, such as the page of a tab.
 QWidget* page(QLayout* content);
 
-// Makes the Tab key visit the controls in the order in which the layouts hold them.
+// Makes the Tab key visit the controls in the order in which the layouts hold them, and Ctrl+Tab and
+// Ctrl+Shift+Tab turn the pages of a tab widget from any of its controls.
 void setTabOrderByLayout(QWidget* window);
 
 }  // namespace phone::ui

@@ -47,6 +47,15 @@ void expectAllWithinReach(QWidget& window) {
         if (!tabs) break;
         EXPECT_EQ(tabs->currentIndex(), page);
         EXPECT_TRUE(stops.contains(tabs->tabBar()));
+        // Ctrl+Tab turns the page from every control of it, also from the combo and date boxes that want the key.
+        for (QWidget* control : stops) {
+            if (!takesInput(control) || !tabs->currentWidget()->isAncestorOf(control)) continue;
+            control->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            EXPECT_NE(tabs->currentIndex(), page) << window.objectName() << '.' << control->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_EQ(tabs->currentIndex(), page) << window.objectName() << '.' << control->objectName();
+        }
         QTest::keyClick(tabs->tabBar(), Qt::Key_Right);
     }
 }
