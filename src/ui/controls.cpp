@@ -23,6 +23,17 @@ void choose(QComboBox* list, const QString& text) {
     if (index >= 0 && list->isEditable()) list->setEditText(list->itemText(index));
 }
 
+// Tab leaves a date or time box for the next control, as it leaves every other box, instead of walking through the
+// parts of the date; the arrow keys move between those.
+template <class Edit>
+class Picker : public Edit {
+public:
+    using Edit::Edit;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
 }  // namespace
 
 QString member(const QString& name, int index) {
@@ -120,14 +131,14 @@ QComboBox* comboBox(const QString& name, const QStringList& items, const QString
 }
 
 QDateEdit* datePicker(const QString& name, QDate date, const QString& tip) {
-    auto* picker = named(name, new QDateEdit{date}, tip);
+    auto* picker = named(name, new Picker<QDateEdit>{date}, tip);
     picker->setDisplayFormat("yyyy-MM-dd");
     picker->setCalendarPopup(true);
     return picker;
 }
 
 QTimeEdit* timePicker(const QString& name, QTime time, const QString& tip) {
-    auto* picker = named(name, new QTimeEdit{time}, tip);
+    auto* picker = named(name, new Picker<QTimeEdit>{time}, tip);
     picker->setDisplayFormat("HH:mm:ss");
     return picker;
 }

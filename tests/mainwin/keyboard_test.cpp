@@ -2,6 +2,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -36,9 +37,25 @@ QWidgetList tabStops(QWidget& window) {
     return stops;
 }
 
+// Tab leaves a date or time box at once, whichever of its parts has the cursor.
+void expectTabLeavesPickers(QWidget& window) {
+    for (auto* picker : window.findChildren<QDateTimeEdit*>()) {
+        if (!picker->isVisible() || !picker->isEnabled()) continue;
+        picker->setFocus();
+        picker->setCurrentSectionIndex(0);
+        QTest::keyClick(picker, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), picker) << window.objectName() << '.' << picker->objectName();
+        picker->setFocus();
+        picker->setCurrentSectionIndex(picker->sectionCount() - 1);
+        QTest::keyClick(picker, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_NE(QApplication::focusWidget(), picker) << window.objectName() << '.' << picker->objectName();
+    }
+}
+
 void expectAllWithinReach(QWidget& window) {
     auto* tabs = window.findChild<QTabWidget*>();
     for (int page = 0; page < (tabs ? tabs->count() : 1); ++page) {
+        expectTabLeavesPickers(window);
         const QWidgetList stops = tabStops(window);
         for (QWidget* control : window.findChildren<QWidget*>()) {
             EXPECT_TRUE(!takesInput(control) || stops.contains(control))
