@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include "platform/money_functions.h"
+
 namespace phone {
 namespace {
 
@@ -13,36 +15,6 @@ constexpr const char* rowIsGone = "该记录已不存在！";
 constexpr int busyTimeoutMs = 3000;
 // Filters composed at run time would otherwise grow the cache for as long as the program runs.
 constexpr int mostIdleStatements = 200;
-
-// Calls `use` with the argument as an amount, and keeps an exception from crossing the C library.
-template <class Use>
-void withAmount(sqlite3_context* context, sqlite3_value* argument, Use use) {
-    try {
-        use(Money::fromYuan(sqlite3_value_double(argument)));
-    } catch (const Failure& failure) {
-        sqlite3_result_error(context, failure.what(), -1);
-    }
-}
-
-void moneyFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
-    withAmount(context, arguments[0], [&](Money amount) { sqlite3_result_double(context, amount.yuan()); });
-}
-
-qint64* unitsSoFar(sqlite3_context* context) {
-    return static_cast<qint64*>(sqlite3_aggregate_context(context, sizeof(qint64)));
-}
-
-void moneySumStep(sqlite3_context* context, int, sqlite3_value** arguments) {
-    qint64* units = unitsSoFar(context);
-    if (!units) return sqlite3_result_error_nomem(context);
-    withAmount(context, arguments[0], [&](Money amount) { *units += amount.units(); });
-}
-
-void moneySumResult(sqlite3_context* context) {
-    const qint64* units = unitsSoFar(context);
-    if (!units) return sqlite3_result_error_nomem(context);
-    sqlite3_result_double(context, Money::fromUnits(*units).yuan());
-}
 
 int bind(sqlite3_stmt* statement, int index, const Value& value) {
     const Value::Stored& stored = value.stored();
@@ -148,9 +120,7 @@ void Database::open(const QString& path, const QString& password, Access access)
         if (sqlite3_key(handle_, key.constData(), static_cast<int>(key.size())) != SQLITE_OK) throw lastFailure();
         runScript("pragma cipher_compatibility = 3; pragma cipher_page_size = 4096");
     }
-    const int pure = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-    sqlite3_create_function(handle_, "money", 1, pure, nullptr, moneyFunction, nullptr, nullptr);
-    sqlite3_create_function(handle_, "money_sum", 1, pure, nullptr, nullptr, moneySumStep, moneySumResult);
+    addMoneyFunctions(handle_);
     // Opening reads nothing; a wrong password or a foreign file shows only now.
     runScript("select count(*) from sqlite_master");
     halfOpen.dismiss();
