@@ -116,6 +116,31 @@ TEST_F(MainWindowTest, LeavingTakesALoginAndThePasswordAgain) {
     EXPECT_THAT(runLog(), ElementsAre("系统启动", "由0000登入系统", "由0000退出计费系统"));
 }
 
+// Operators log in with the keyboard alone: each window opens in its first box, and Tab goes on in the order given.
+TEST_F(MainWindowTest, TheSessionWindowsTakeTheKeyboardInTheirOrder) {
+    const auto tabOrder = [](QWidget& dialog) {
+        QStringList names{dialog.focusWidget()->objectName()};
+        for (int presses = 0; presses < 6; ++presses) {
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+            names << dialog.focusWidget()->objectName();
+        }
+        return names.join(' ');
+    };
+    QStringList seen;
+    WhenShown change{"frmChangePwd", [&](QWidget& dialog) { seen << tabOrder(dialog); }};
+    WhenShown login{"frmLogin", [&](QWidget& dialog) {
+                        seen << tabOrder(dialog);
+                        click(dialog, "SSCommand1");
+                    }};
+    click(window, "cmdLogin");
+    logIn("0000", "0000");
+    WhenShown question{"frmLogout", [&](QWidget& dialog) { seen << tabOrder(dialog); }};
+    click(window, "cmdUnload");
+    EXPECT_THAT(seen, ElementsAre("txtUserName txtPassword cmdOk cmdCancel SSCommand1 txtUserName txtPassword",
+                                  "Text1 Text2 Text3 Text4 Command1 Command2 Text1",
+                                  "txtPassword Command1 Command2 txtPassword Command1 Command2 txtPassword"));
+}
+
 TEST_F(MainWindowTest, CallsAppearInTheLogBehindAModalWindow) {
     PseudoTerminal exchange{site.settings, 1};
     site.settings.store({{"Properties/CommPort2", "1"}});
