@@ -53,13 +53,11 @@ AccountsWindow::AccountsWindow(QWidget* parent, Site& site)
     const auto print = [this] {
         reports::showPreview(this, site_, DRfjjsb(), Cmdfjjsbtemp, {{"Label2", periodText_}});
     };
+    // The dates above each other and the times beside them, so that each end of the period reads as one line.
     setContent(column({heading("分机结帐查询", "Label1"), grow(grid_),
-                       group({}, form({{"开始日期:", startDate},
-                                       {"结束日期:", endDate},
-                                       {"开始时间:", startTime},
-                                       {"结束时间:", endTime}},
-                                      4)),
-                       row({stretch, button({"FlatBttn1", "确定  ", "开始查询", "search", true}, query),
+                       row({group({}, row({form({{"开始日期:", startDate}, {"结束日期:", endDate}}),
+                                           form({{"开始时间:", startTime}, {"结束时间:", endTime}})})),
+                            stretch, button({"FlatBttn1", "确定  ", "开始查询", "search", true}, query),
                             button({"FlatBttn4", "打印  ", "开始打印", "print"}, print),
                             button({"FlatBttn2", "关闭  ", "退出", "close"}, [this] { reject(); })})}),
                {980, 600});
