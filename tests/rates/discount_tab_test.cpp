@@ -51,10 +51,14 @@ TEST_F(DiscountTabTest, AWeekdayRowKeepsItsDayAndCannotBeDeleted) {
     EXPECT_EQ(press("cmdzjbUpdate_1"), dayTaken);
 
     // Bands that are not in use are stored unchecked.
-    enter(window, {{"cbozjbnb", "0"}, {"dtzjbqssj2_1", "09:00:00"}, {"txtzjbzj2_1", "0.5"}, {"txtzjbzj4_1", "?"}});
+    enter(window, {{"cbozjbnb", "0"},
+                   {"dtzjbqssj2_1", "09:00:00"},
+                   {"txtzjbzj2_1", "0.5"},
+                   {"txtzjbzj3_1", "0.12501"},
+                   {"txtzjbzj4_1", "?"}});
     EXPECT_EQ(press("cmdzjbUpdate_1"), updated);
     EXPECT_EQ(gridRows(window, "grdzjgjb").value(2),
-              "3||00:00:00|23:59:59|0.38|09:00:00|00:00:00|0.5|00:00:00|00:00:00||00:00:00|00:00:00|1|1|0|1");
+              "3||00:00:00|23:59:59|0.38|09:00:00|00:00:00|0.5|00:00:00|00:00:00|0.13|00:00:00|00:00:00|1|1|0|1");
     EXPECT_THAT(runLog(), ElementsAre("由0007更新话费折扣"));
 
     // A category that is not stored is not taken over from the row shown before.

@@ -1,5 +1,7 @@
 #include "rates/rules/discounts.h"
 
+#include <cmath>
+
 #include "rates/rules/fields.h"
 
 namespace phone::rates {
@@ -79,6 +81,14 @@ bool isWeekdayRow(const Record& row) {
 std::optional<Money> toFactor(const QString& text) {
     const auto factor = Money::parse(text);
     if (!factor) return {};
+    // Four decimals turn 0.12501 into 0.1250, a half that would go down to the even 0.12: the digits beyond the fourth
+    // decide. A typed half such as 0.125 differs from it only in the last bits of the number, and goes to the even.
+    const qint64 units = factor->units();
+    constexpr qint64 half = Money::unitsPerYuan / 200;
+    if (std::abs(units % (2 * half)) == half) {
+        const double beyond = *toNumber(text) * Money::unitsPerYuan - static_cast<double>(units);
+        if (std::abs(beyond) > 0.001) return Money::fromUnits(beyond > 0 ? units + half : units - half);
+    }
     return factor->rounded();
 }
 
