@@ -99,7 +99,7 @@ TEST_F(BackupTest, AFailureStopsItWithEveryCallInExactlyOneFile) {
     logOldCalls(9000);
     open(1);
     writeFile(path, QByteArray(4096, 'x'));
-    EXPECT_THAT(press("cmdbak"), HasText("错误: 数据库文件已损坏"));
+    EXPECT_THAT(press("cmdbak"), HasText("错误: 备份文件 bak_20240307.mdb 无法使用：数据库文件已损坏"));
     QFile::remove(path);
 
     const QString refuse = " on lshdb when %1.zhf = %2 begin select raise(abort, 'disk is full'); end";

@@ -69,9 +69,14 @@ Backup::Backup(Site& site, QDate before)
         }
     }
     const QString path = site_.folder.file(fileName_);
-    if (!QFile::exists(path)) createBackupFile(path);
-    const AttachedBackup attached{db_, path};
-    settleLastPortion();
+    try {
+        if (!QFile::exists(path)) createBackupFile(path);
+        const AttachedBackup attached{db_, path};
+        settleLastPortion();
+    } catch (const Failure& failure) {
+        // Every backup of the day goes into this file, so the operator must know which one to move aside.
+        throw Failure{"备份文件 " + fileName_ + " 无法使用：" + failure.text()};
+    }
 }
 
 bool Backup::step() {
