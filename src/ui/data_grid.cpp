@@ -50,8 +50,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal) return {};
         if (role == Qt::DisplayRole) return columns.at(section).caption;
-        // A caption stands over its values.
-        return role == Qt::TextAlignmentRole ? data(index(0, section), role) : QVariant{};
+        if (role != Qt::TextAlignmentRole) return {};
+        // A caption stands over its values; over none yet, where its column puts them, or else on the left.
+        if (rowCount() > 0) return data(index(0, section), role);
+        const Qt::Alignment alignment = columns.at(section).alignment;
+        return ((alignment ? alignment : Qt::AlignLeft) | Qt::AlignVCenter).toInt();
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
