@@ -84,6 +84,34 @@ TEST_F(CaptureTest, AWrongFormatAndAnUnstoredCallAreReported) {
     EXPECT_THAT(notices, ElementsAre(HasText("1 条话单未能保存")));
 }
 
+TEST_F(CaptureTest, ARegisteredCodeChargesItsOwnerOnceAndOnlyWhenTheFirstRowNamesOne) {
+    setParams("jxcs = 'NRTEL'");
+    db.runScript("insert into fjxxb (fjh, mm) values ('6001', '246813'), ('', '555'), ('6002', '555'), ('6003', '')");
+    const auto line = [](QChar kind, const QString& xh, const QList<std::pair<int, QString>>& fields) {
+        QString text(60, u' ');
+        for (const auto& [column, field] : fields) text.replace(column - 1, field.size(), field);
+        text[0] = kind;
+        text.replace(17, 7, 'T' + xh);
+        return text + "\r\n";
+    };
+    const auto registration = [&](const QString& xh, const QString& code) {
+        return line('A', xh, {{10, "70012"}, {38, code}});
+    };
+    const auto call = [&](const QString& xh) {
+        return line('N', xh, {{10, "801"}, {26, "03/07"}, {32, "09:15"}, {38, "00:02:05"}, {48, "01012345678"}});
+    };
+    receive(1, (registration("000001", "246813") + registration("000002", "555") + registration("000003", "      "))
+                   .toLatin1());
+    ticks(3);
+    EXPECT_THAT(rows("select fjh, xh, dhhm from nrtel order by rowid"),
+                ElementsAre("70012|000001|246813", "70012|000002|555", "70012|000003|"));
+
+    receive(1, (call("000001") + call("000002") + call("000003") + call("000001")).toLatin1());
+    ticks(3);
+    EXPECT_THAT(extensionsLogged(), ElementsAre("6001", "801", "801", "801"));
+    EXPECT_THAT(rows("select xh from nrtel"), IsEmpty());
+}
+
 TEST_F(CaptureTest, AFailedExportIsReportedAfterTheLastRecordOfItsBatch) {
     setParams("Output = -1, qsmz = 5");
     QObject::connect(&activity, &Activity::recordCut, [this] { notices.clear(); });
