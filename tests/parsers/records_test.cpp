@@ -104,6 +104,8 @@ TEST(Records, TheFormsOfTimesAndDurations) {
         {"Panasonic TA30", {{11, "03:25pm"}}, "25 03:25:00 to"},
         {"Panasonic TP22", {{11, "03:25PM"}}, "25 03:25:00 to"},
         {"Panasonic TP22", {{11, "12:05am"}}, "25 00:05:00 to"},
+        {"Panasonic Kx-1232", {{11, " 9:05PM"}}, "25 21:05:00 to"},
+        {"Panasonic TD88", {{10, " 9:05  "}}, "25 09:05:00 to"},
         {"NATIONAL EMSS336", {{11, "03:15PM"}}, "25 15:15:00 to"},
         {"NATIONAL EMSS336", {{11, "03:15 PM"}}, "25 03:15:00 to"},
         {"NATIONAL EMSS336", {{11, "03:15pm"}}, "25 03:15:00 to"},
