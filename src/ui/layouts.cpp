@@ -48,6 +48,9 @@ void collectStops(QWidget* widget, QWidgetList& stops) {
 // A combo box or a date box takes Ctrl+Tab for itself, so a page is turned by a shortcut of the whole tab
 // widget instead, whichever of its controls has the keyboard.
 void turnPagesByKeyboard(QTabWidget* tabs) {
+    // Two shortcuts for the same keys would cancel each other out.
+    if (tabs->property("turnedByKeyboard").toBool()) return;
+    tabs->setProperty("turnedByKeyboard", true);
     const auto turn = [tabs](int step) {
         for (int moved = 1; moved < tabs->count(); ++moved) {
             const int index = (tabs->currentIndex() + step * moved + tabs->count()) % tabs->count();
