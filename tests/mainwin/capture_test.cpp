@@ -112,6 +112,24 @@ TEST_F(CaptureTest, ARegisteredCodeChargesItsOwnerOnceAndOnlyWhenTheFirstRowName
     EXPECT_THAT(rows("select xh from nrtel"), IsEmpty());
 }
 
+// A Panasonic exchange prints dots where nobody keyed a code; they must not become the code of the first new room.
+TEST_F(CaptureTest, DotsInTheCodeColumnsChargeEachCallToItsOwnExtension) {
+    setParams("jxcs = 'Panasonic Kx-1232'");
+    db.runScript("insert into fjxxb (fjh, mm) values ('6001', '9753')");
+    const QString printout =
+        "12/ 6/02   2:03PM 112  07 5501902                               00:00'06\" ....  \r\n"
+        " 6/12/02   7:29PM 113  02 244961                                00:00'24\" ....  \r\n"
+        " 6/12/02   7:31PM 114  02 244962                                00:00'31\" ....  \r\n"
+        " 6/12/02   7:35PM 112  02 244963                                00:00'45\" ....  \r\n"
+        " 6/12/02   7:40PM 114  02 244964                                00:01'059753  \r\n";
+    receive(1, printout.toLatin1());
+    ticks(3);
+    EXPECT_THAT(rows("select fjh, dhhm, thsc from lshdb order by id"),
+                ElementsAre("112|5501902|00:00:06", "113|244961|00:00:24", "114|244962|00:00:31", "112|244963|00:00:45",
+                            "6001|244964|00:01:05"));
+    EXPECT_THAT(rows("select fjh, mm from fjxxb order by fjh"), ElementsAre("112|无", "113|无", "114|无", "6001|9753"));
+}
+
 TEST_F(CaptureTest, AFailedExportIsReportedAfterTheLastRecordOfItsBatch) {
     setParams("Output = -1, qsmz = 5");
     QObject::connect(&activity, &Activity::recordCut, [this] { notices.clear(); });

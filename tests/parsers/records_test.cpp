@@ -295,10 +295,18 @@ TEST(AccessCodes, TheOwnerOfTheCodePays) {
 
 TEST(AccessCodes, AnAbsentCodeIsNotLookedUp) {
     const Case cases[] = {
-        {"Panasonic Kx-1232", {{73, "    "}}, "code [ ]"},  {"HARRIS", {{69, "-"}}, "code [ ]"},
-        {"HARRIS_20_20A", {{136, "_"}}, "code []"},         {"Harris_20_20B", {}, "code [ ]"},
-        {"NEC 7400 M100", {{105, "        "}}, "code [ ]"}, {"Panasonic TD510", {{68, "      "}}, "code [ ]"},
-        {"Panasonic TP310", {{71, "      "}}, "code [ ]"},  {"日通工 824", {{73, "  "}}, "to 013579246801357924,"},
+        {"Panasonic Kx-1232", {{73, "    "}}, "code [ ]"},
+        {"HARRIS", {{69, "-"}}, "code [ ]"},
+        {"HARRIS_20_20A", {{136, "_"}}, "code []"},
+        {"Harris_20_20B", {}, "code [ ]"},
+        {"NEC 7400 M100", {{105, "        "}}, "code [ ]"},
+        {"Panasonic TD510", {{68, "      "}}, "code [ ]"},
+        {"Panasonic TP310", {{71, "      "}}, "code [ ]"},
+        {"日通工 824", {{73, "  "}}, "to 013579246801357924,"},
+        // What these exchanges print where no code was keyed
+        {"Panasonic Kx-1232", {{73, "\" .."}}, "code [ ]"},
+        {"Panasonic TD510", {{68, "......"}}, "code [ ]"},
+        {"Panasonic TP310", {{71, "....  "}}, "code [ ]"},
     };
     for (const auto& [model, changes, expected, now] : cases) {
         MemoryDirectory directory;

@@ -1,8 +1,23 @@
 // The Panasonic exchanges, which print a 12-hour clock.
+#include <algorithm>
+
 #include "parsers/access_code.h"
 #include "parsers/handlers.h"
+#include "platform/text.h"
 
 namespace phone::parsers {
+namespace {
+
+// Where nobody keyed a code the exchange prints dots, which must not be taken for a code: the first new extension
+// would be given it, and every later call without a code charged to that room.
+Place keyedCode(Place columns) {
+    return Place{[columns](QStringView record) -> std::optional<QStringView> {
+        const QStringView code = columns.in(record);
+        return std::ranges::any_of(code, isDigit) ? code : QStringView{};
+    }};
+}
+
+}  // namespace
 
 // 11/25/23  10:13PM 8123    01012345678                           00:02'059753
 const Layout handle_Panasonic_Kx1232{
@@ -15,7 +30,7 @@ const Layout handle_Panasonic_Kx1232{
     .start = {{11, 7}, timeFrom12Hour(6)},
     .duration = {{65, 8}, secondsFromClock},
     .dhhm = {27, 18},
-    .accessCode = {73, 4},
+    .accessCode = keyedCode({73, 4}),
     .rejectWord = "incoming",
     .shows = Shows::RejectedAndShort,
 };
@@ -60,7 +75,7 @@ const Layout handle_Panasonic_TD510{
     .start = {{10, 8}, timeFrom12Hour(7)},
     .duration = {{59, 8}, secondsFromClock},
     .dhhm = {34, 18},
-    .accessCode = {68, 6},
+    .accessCode = keyedCode({68, 6}),
     .rejectWord = "I",
     .shows = Shows::RejectedAndShort,
 };
@@ -89,7 +104,7 @@ const Layout handle_Panasonic_TP310{
     .start = {{10, 7}, timeFrom12Hour(6)},
     .duration = {{62, 8}, secondsFromClock},
     .dhhm = {45, 17},
-    .accessCode = {71, 6},
+    .accessCode = keyedCode({71, 6}),
 };
 
 }  // namespace phone::parsers
