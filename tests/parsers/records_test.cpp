@@ -96,6 +96,15 @@ TEST(Records, AModelsOwnRollBackMovesOnlyWhatIsADayAheadAndHasNoYear) {
     });
 }
 
+// The meter prints the number from the duration's third column on, so that column is a digit of the number.
+TEST(Records, ADirectLineMeterReadsItsDurationAroundTheNumbersFirstDigit) {
+    const QString line = QString{"24;03;09 14:05  81230201012345678"}.leftJustified(46) + "\r\n";
+    EXPECT_THAT(
+        read("直线机费_1", line, moment("2024-03-09 15:00:00")).outcome,
+        ElementsAre("from 8123 to 01012345678, 2024-03-09 14:05:00 to 2024-03-09 14:07:10, 130 s, trunk , code []"));
+    expectEach({{"直线机费", {{21, "02010"}}, warning}});
+}
+
 TEST(Records, TheFormsOfTimesAndDurations) {
     expectEach({
         {"Panasonic TA30", {{11, "12:05PM"}}, "25 12:05:00 to"},

@@ -24,8 +24,9 @@ const Layout handle_ZXJF{
     .accessCode = {16, 3},
 };
 
-// The number begins inside the duration.
+// The number begins inside the duration, so the duration's middle column is the number's first digit and not read.
 // 23;11;25 14:03  812312:3401012345678
+// 24;03;09 14:05  81230201012345678
 const Layout handle_ZXJF_1{
     .marker = ";",
     .window = {-2, 78},
@@ -33,7 +34,7 @@ const Layout handle_ZXJF_1{
     .fjh = {17, 4},
     .date = {{1, 8}, dateForm(u"yy:MM:dd")},
     .start = {{10, 5}, timeFromHourMinute},
-    .duration = {{21, 5}, durationForm(u"mm:ss")},
+    .duration = {{21, 5}, durationForm(u"mm?ss")},
     .dhhm = {23, 24},
 };
 
