@@ -8,7 +8,7 @@ namespace phone::hotel {
 namespace {
 
 Money amountOf(const QString& text, const QString& refusal) {
-    const auto amount = isFilled(text) ? Money::parse(text) : Money{};
+    const auto amount = isFilled(text) ? Money::parse(withoutDigitGrouping(text)) : Money{};
     if (!amount) throw Refusal{refusal};
     return *amount;
 }

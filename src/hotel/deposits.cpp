@@ -19,7 +19,7 @@ bool takeDeposit(Site& site, const QString& fjh, const QString& amount) {
     Transaction change{site.db};
     const auto room = site.db.first("select rowid, hotel_yj from fjxxb where fjh = ?", fjh);
     if (!room) return false;
-    const auto paid = Money::parse(amount);
+    const auto paid = Money::parse(withoutDigitGrouping(amount));
     if (!paid) throw Refusal{"押金金额输入有误！"};
 
     const Money held = (*room)["hotel_yj"].money();

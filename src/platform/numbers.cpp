@@ -1,5 +1,7 @@
 #include "platform/numbers.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -32,6 +34,12 @@ std::optional<double> toNumber(QStringView text) {
     const double number = text.toDouble(&ok);
     if (!ok) return {};
     return number;
+}
+
+QString withoutDigitGrouping(const QString& text) {
+    // One to three digits, then groups of three, then the decimals if any.
+    static const QRegularExpression grouped{R"(^ *[+-]?[0-9]{1,3}(,[0-9]{3})+(\.[0-9]*)? *$)"};
+    return grouped.match(text).hasMatch() ? QString{text}.remove(u',') : text;
 }
 
 std::optional<float> toFloat(QStringView text) {

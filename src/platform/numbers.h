@@ -19,6 +19,10 @@ double shortestDecimal(float value);
 std::optional<double> toNumber(QStringView text);
 std::optional<float> toFloat(QStringView text);
 
+// An amount typed as the program shows it, such as "1,000.00", without the commas that group its digits in threes. A
+// text in which a comma stands anywhere else ("1,00") is returned as it is, for the checks to refuse it as no number.
+QString withoutDigitGrouping(const QString& text);
+
 // The rounded number, or nothing when `Integer` cannot hold it.
 template <class Integer>
 std::optional<Integer> toInteger(std::optional<double> number) {

@@ -37,8 +37,9 @@ constexpr ClassCondition classConditions[]{
 };
 
 QString minimumCharge(const CallConditions& conditions) {
-    const auto whole = toInteger<qint16>(conditions.qryZhf);
-    return whole ? QString::number(*whole) : conditions.qryZhf;
+    const QString typed = withoutDigitGrouping(conditions.qryZhf);
+    const auto whole = toInteger<qint16>(typed);
+    return whole ? QString::number(*whole) : typed;
 }
 
 }  // namespace

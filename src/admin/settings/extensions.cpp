@@ -6,7 +6,7 @@ namespace phone::admin {
 namespace {
 
 bool isRent(const QString& text) {
-    return text.isEmpty() || Money::parse(text);
+    return text.isEmpty() || Money::parse(withoutDigitGrouping(text));
 }
 
 void checkFjxxbInput(const Input& input) {
@@ -42,7 +42,7 @@ Database::Columns columnsOf(const Input& input) {
                               {"kz", controlCode(input["kz"])},
                               {"mm", input["mm"]}};
     // An empty box leaves the rent as it is.
-    if (const auto rent = toFloat(input["yzf"]))
+    if (const auto rent = toFloat(withoutDigitGrouping(input["yzf"])))
         columns.emplace_back("yzf", Money::fromYuan(roundToCents(*rent)).rounded());
     return columns;
 }

@@ -17,7 +17,12 @@ const std::array<FixedFee, 6> fixedFees{{
 namespace {
 
 bool isAmount(const QString& text) {
-    return isNonNegative(text) && Money::parse(text);
+    const QString amount = withoutDigitGrouping(text);
+    return isNonNegative(amount) && Money::parse(amount);
+}
+
+Value amountOf(const QString& text) {
+    return Money::parse(withoutDigitGrouping(text));
 }
 
 bool isPercentage(const QString& text) {
@@ -58,11 +63,11 @@ Database::Columns columnsOf(const ParameterForm& form, bool exporting) {
                               {"doublePort", form.doublePortOn},
                               {"Output", exporting},
                               {"fwff", form.fixedFees ? 1 : 0},
-                              {"ajxx", Money::parse(texts["ajxx"])},
+                              {"ajxx", amountOf(texts["ajxx"])},
                               {"qsmz", toInteger<qint16>(texts["qsmz"])},
                               {"ycrq", toInteger<qint16>(texts["ycrq"])}};
     if (form.fixedFees) {
-        for (const FixedFee& fee : fixedFees) columns.emplace_back(fee.column, Money::parse(texts[fee.column]));
+        for (const FixedFee& fee : fixedFees) columns.emplace_back(fee.column, amountOf(texts[fee.column]));
     } else {
         columns.emplace_back("fwl", toNumber(texts["fwl"]));
     }

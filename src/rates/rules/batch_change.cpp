@@ -14,7 +14,7 @@ void changeRates(Site& site, const BatchChange& batch) {
         const auto& [rate, period] = *batch.pairs[i];
         if (!isRate(rate) || !isPositiveInt(period)) throw Refusal{QString{"费率%1或时长%1有误！"}.arg(i + 1)};
         assignments << assignmentOfPair[i];
-        values.emplace_back(*toNumber(rate));
+        values.emplace_back(*toNumber(withoutDigitGrouping(rate)));
         values.emplace_back(*toInteger<qint16>(period));
     }
     if (assignments.isEmpty()) throw Refusal{"请选择要改变的费率及时长项！"};

@@ -15,7 +15,8 @@ Check::Rule isCode(int lowest, int highest) {
 }
 
 bool isRate(const QString& text) {
-    return isNonNegative(text) && Money::parse(text);
+    const QString rate = withoutDigitGrouping(text);
+    return isNonNegative(rate) && Money::parse(rate);
 }
 
 Check companyCheck() {

@@ -36,7 +36,7 @@ std::vector<Check> periodChecks() {
 Value typedValue(RateColumn::Kind kind, const QString& text) {
     if (kind == Text) return text;
     if (kind == Mode) return text.left(1);
-    if (kind == Rate || kind == IpRate) return toNumber(text);
+    if (kind == Rate || kind == IpRate) return toNumber(withoutDigitGrouping(text));
     if (kind == Period) return toInteger<qint16>(text);
     return codeOf(text);
 }
