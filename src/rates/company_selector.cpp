@@ -19,6 +19,8 @@ void CompanySelector::refill(Database& db) {
 void fillWithCompanies(QComboBox* list, Database& db, int position) {
     const QStringList items = companyItems(db);
     const QSignalBlocker notTheOperator{list};
+    // The names come after the window is shown, and must not lose their heads on a narrow screen.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     list->clear();
     list->addItems(items);
     list->setCurrentIndex(position);

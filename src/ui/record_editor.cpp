@@ -3,6 +3,7 @@
 #include "ui/layouts.h"
 #include "ui/look.h"
 #include "ui/messages.h"
+#include "ui/reflowing.h"
 
 namespace phone::ui {
 namespace {
@@ -10,16 +11,19 @@ namespace {
 QLayout* captionedForm(const RecordEditor::Description& description) {
     std::vector<Labelled> fields;
     for (const auto& field : description.fields) fields.push_back({field.caption, field.box, field.tip});
-    return form(fields, description.fieldsPerLine);
+    return new ReflowingForm{fields, description.fieldsPerLine};
 }
 
 }  // namespace
 
 RecordEditor::RecordEditor(Database& db, Description description)
-    : db_{db}, description_{std::move(description)}, buttons_{row({stretch})} {
-    if (!description_.navigator.isEmpty()) buttons_->insertWidget(0, grid().navigator(description_.navigator));
+    : db_{db}, description_{std::move(description)}, buttons_{row({})} {
+    // On a narrow screen the buttons go under the row position, and stay at the right.
+    std::vector<std::vector<Item>> strip{{stretch, buttons_}};
+    if (!description_.navigator.isEmpty())
+        strip.insert(strip.begin(), std::vector<Item>{grid().navigator(description_.navigator)});
     QLayout* boxes = description_.form ? description_.form : captionedForm(description_);
-    setLayout(column({grow(&grid()), group({}, boxes), buttons_}));
+    setLayout(column({grow(&grid()), group({}, boxes), wrappingRow(strip)}));
     layout()->setContentsMargins(margin, margin, margin, margin);
     connect(&grid(), &DataGrid::currentRowChanged, this, [this] { attempt(this, [this] { showCurrentRow(); }); });
 }
