@@ -9,6 +9,7 @@
 #include "reports/daily_window.h"
 #include "reports/running_charges_window.h"
 #include "ui/look.h"
+#include "ui/reflowing.h"
 
 namespace phone::reports {
 namespace {
@@ -25,11 +26,12 @@ QComboBox* numberList(const QString& name, int first, int last, int shown, const
     return list;
 }
 
-// However long its longest name is, the list keeps to its place in the form.
-QComboBox* nameList(const QString& name, const QStringList& items, const QString& tip) {
+// However long its longest name is, the list keeps to its place in the form. In the conditions it may be narrower,
+// so that four of them stand in a line on the least screen; there they are as wide as the pickers.
+QComboBox* nameList(const QString& name, const QStringList& items, const QString& tip, int letters = 7) {
     QComboBox* list = comboBox(name, items, tip);
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    list->setMinimumContentsLength(7);
+    list->setMinimumContentsLength(letters);
     list->setCurrentIndex(-1);
     return list;
 }
@@ -52,7 +54,7 @@ ReportMenu::ReportMenu(QWidget* parent, Site& site)
     choices_ = {group("查询条件", column({conditionsForm(lists), months})),
                 group("查询流水话单数据库选择", sourceForm())};
 
-    setContent(column(
+    setShrinkingContent(column(
         {choices_[0],
          row({grow(choices_[1]), grow(group("系统读取数据进度显示", row({label("0%"), grow(bar_), label("100%")})))}),
          row({otherReports(), stretch, button({"FlatBttn2", "关闭  ", "退出", "close"}, [this] { reject(); })})}));
@@ -76,7 +78,7 @@ QLayout* ReportMenu::conditionsForm(const PickLists& lists) {
         return texts_.emplace_back(value, textBox(name, 0, tip)).second;
     };
     const auto pick = [this](QString C::*value, const QString& name, const QStringList& items, const QString& tip) {
-        QComboBox* list = nameList(name, items, tip);
+        QComboBox* list = nameList(name, items, tip, 5);
         texts_.emplace_back(value, list->lineEdit());
         return list;
     };
@@ -118,13 +120,14 @@ QLayout* ReportMenu::monthForm(const PickLists& lists) {
                                    only->currentText());
         });
     };
-    return row(
-        {year, label("年"), month, label("月"), stretch, label("分机号:"), extension,
-         opens({"FlatBttn4", "分机月报    ", "电脑自动结算分机月报表", "report"}, extensionMonthReport, extension),
-         stretch, label("部门号："), department,
-         opens({"FlatBttn5", "部门月报    ", "电脑自动结算部门月报表", "report"}, departmentMonthReport, department),
-         opens({"FlatBttn6", "部门分机    ", "电脑自动结算部门/分机月报表", "report"}, departmentExtensionsMonthReport,
-               department)});
+    return wrappingRow(
+        {{year, label("年"), month, label("月")},
+         {stretch, label("分机号:"), extension,
+          opens({"FlatBttn4", "分机月报    ", "电脑自动结算分机月报表", "report"}, extensionMonthReport, extension)},
+         {stretch, label("部门号："), department,
+          opens({"FlatBttn5", "部门月报    ", "电脑自动结算部门月报表", "report"}, departmentMonthReport, department),
+          opens({"FlatBttn6", "部门分机    ", "电脑自动结算部门/分机月报表", "report"}, departmentExtensionsMonthReport,
+                department)}});
 }
 
 QLayout* ReportMenu::sourceForm() {

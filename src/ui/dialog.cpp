@@ -26,10 +26,23 @@ void Dialog::setContent(QLayout* content, QSize size) {
     }
 }
 
+void Dialog::setShrinkingContent(QLayout* content) {
+    setContent(content, {});
+    content->setSizeConstraint(QLayout::SetDefaultConstraint);
+    asLargeAsContent_ = true;
+}
+
 void Dialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
     const QRect desk = (parentWidget() ? parentWidget()->screen() : screen())->availableGeometry();
+    if (asLargeAsContent_) {
+        const QSize room = desk.size() - windowFrame;
+        QSize wanted = sizeHint().boundedTo(room);
+        wanted.setHeight(std::min(std::max(wanted.height(), heightForWidth(wanted.width())), room.height()));
+        // It keeps that size, as a window does that is as large as its content.
+        setFixedSize(wanted);
+    }
     const QMargins titleBar{0, windowFrame.height() / 2, 0, 0};
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), desk - titleBar));
 }

@@ -15,9 +15,15 @@ protected:
     // Sets the margins and the tab order too. The window opens at `size`, or as near to it as the screen allows;
     // without one it is as large as its content and stays so.
     void setContent(QLayout* content, QSize size = {});
+    // Opens as large as its content where the screen has room, else narrower, with its rows on more lines; and stays
+    // so.
+    void setShrinkingContent(QLayout* content);
 
     // Opens in the middle of the screen.
     void showEvent(QShowEvent* event) override;
+
+private:
+    bool asLargeAsContent_ = false;
 };
 
 // Opens a window modally. One that cannot load its data throws from its constructor, and the operator is told why.
