@@ -3,6 +3,7 @@
 #include "reports/data_environment.h"
 #include "reports/printed_layouts.h"
 #include "ui/controls.h"
+#include "ui/reflowing.h"
 
 namespace phone::reports {
 namespace {
@@ -53,7 +54,8 @@ CallQueryWindow::CallQueryWindow(QWidget* parent, Site& site, const ConditionTex
                     .layout = DRlshdb(),
                     .size = {1200, 700}}} {
     Report::Captions captions;
-    std::vector<Item> lines, boxes;
+    std::vector<Item> lines;
+    std::vector<std::vector<Item>> boxes;
     for (const ConditionLine& line : conditionLines) {
         captions[line.printedAs] = conditions.*line.text;
         lines.emplace_back(named(line.label, note(conditions.*line.text), "查询条件"));
@@ -64,12 +66,11 @@ CallQueryWindow::CallQueryWindow(QWidget* parent, Site& site, const ConditionTex
         captions[total.printedAs] = box->text();
         // A year's total needs more of the line than its service fees do, or it would lose its leading digits.
         constexpr int marginDigits = 3;
-        boxes.insert(boxes.end(),
-                     {label(total.caption), grow(box, static_cast<int>(box->text().size()) + marginDigits)});
+        boxes.push_back({label(total.caption), grow(box, static_cast<int>(box->text().size()) + marginDigits)});
     }
     QLayout* conditionBlock = column(lines);
     conditionBlock->setSpacing(0);
-    arrange({.aboveGrid = conditionBlock, .belowGrid = named("SSFrame1", group("统计结果", row(boxes)))});
+    arrange({.aboveGrid = conditionBlock, .belowGrid = named("SSFrame1", group("统计结果", wrappingRow(boxes)))});
     showRows(captions);
 }
 
