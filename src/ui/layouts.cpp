@@ -1,6 +1,7 @@
 #include "ui/layouts.h"
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
@@ -124,6 +125,16 @@ QWidget* page(QLayout* content) {
     content->setContentsMargins(margin, margin, margin, margin);
     widget->setLayout(content);
     return widget;
+}
+
+QWidget* scrolling(QWidget* content) {
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    area->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    return area;
 }
 
 void setTabOrderByLayout(QWidget* window) {

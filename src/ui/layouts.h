@@ -42,6 +42,8 @@ QGridLayout* form(const std::vector<Labelled>& fields, int perLine = 1);
 QGroupBox* group(const QString& title, QLayout* content);
 // A widget with the standard margins, such as the page of a tab.
 QWidget* page(QLayout* content);
+// The content scrolls where the window is too short for all of it, and looks as it would alone where it is not.
+QWidget* scrolling(QWidget* content);
 
 // Makes the Tab key visit the controls in the order in which the layouts hold them, and Ctrl+Tab and
 // Ctrl+Shift+Tab turn the pages of a tab widget from any of its controls.

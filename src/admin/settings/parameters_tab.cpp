@@ -35,8 +35,11 @@ QComboBox* eitherOf(const QString& name, const QStringList& two, bool second, co
 
 ParametersTab::ParametersTab(Site& site) : site_{site} {
     const Button saveButton{"cmdEnvOk", "确 定", "保存参数", "save", true};
-    setLayout(column({row({grow(siteGroup()), grow(exchangeGroup())}), billingGroup(), serviceFeeGroup(), stretch,
-                      row({stretch, button(saveButton, [this] { save(); })})}));
+    auto* groups = new QWidget;
+    groups->setLayout(
+        column({row({grow(siteGroup()), grow(exchangeGroup())}), billingGroup(), serviceFeeGroup(), stretch}));
+    // The tallest page of the settings: on the least screen the groups scroll, and the button stays in sight.
+    setLayout(column({grow(scrolling(groups)), row({stretch, button(saveButton, [this] { save(); })})}));
 }
 
 QWidget* ParametersTab::field(const QString& column, QWidget* control, const QString& shown) {
