@@ -1,6 +1,9 @@
 #include "support/windows.h"
 
 #include <QApplication>
+#include <QLayout>
+#include <QStackedWidget>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -8,6 +11,7 @@
 #include <QTimer>
 
 #include "ui/controls.h"
+#include "ui/look.h"
 
 namespace phone::test {
 namespace {
@@ -24,6 +28,59 @@ void typeOver(QWidget& box, const QString& text) {
     for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString{c}, Qt::NoModifier);
 }
 
+// Lays the widget out in that area, and then everything in it, the pages of a tab widget that are not on show
+// included: a caption that is cut on any page must be found, not only on the one that opens first.
+void layOut(QWidget& widget, QRect area) {
+    if (QLayout* layout = widget.layout()) {
+        layout->invalidate();
+        layout->setGeometry(area);
+    }
+    const bool pages = qobject_cast<QStackedWidget*>(&widget);
+    for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && (pages || !child->isHidden())) layOut(*child, pages ? widget.rect() : child->rect());
+    }
+}
+
+// Shown, or on a page of a tab widget that would show it.
+bool shownOnItsPage(const QWidget& control, const QWidget& window) {
+    for (const QWidget* part = &control; part != &window; part = part->parentWidget()) {
+        if (!part || part->isWindow()) return false;
+        if (part->isHidden() && !qobject_cast<QStackedWidget*>(part->parentWidget())) return false;
+    }
+    return true;
+}
+
+// The width that the caption and the picture of a push button need inside its border and padding.
+void expectCaptionsFit(const QWidget& window) {
+    for (auto* button : window.findChildren<QPushButton*>()) {
+        if (!shownOnItsPage(*button, window) || button->text().isEmpty()) continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const int picture = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        // Blanks after a caption are not drawn, so they may stand outside.
+        const int needed = button->fontMetrics().horizontalAdvance(button->text().trimmed()) + picture;
+        EXPECT_LE(needed, inside.width()) << window.objectName().toStdString() << ": the caption of "
+                                          << button->objectName().toStdString() << " is cut";
+    }
+}
+
+// Every window, with its title bar and borders, fits the least screen the program starts on, and at its least size
+// no caption of a button is cut.
+void expectFitsTheLeastScreen(QWidget& window) {
+    const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+    const QSize screen{800, 600};
+    EXPECT_LE(least.width() + ui::windowFrame.width(), screen.width()) << window.objectName().toStdString();
+    EXPECT_LE(least.height() + ui::windowFrame.height(), screen.height()) << window.objectName().toStdString();
+
+    layOut(window, {{}, least});
+    expectCaptionsFit(window);
+    layOut(window, window.rect());
+}
+
 }  // namespace
 
 bool waitUntil(const std::function<bool()>& condition) {
@@ -32,9 +89,7 @@ bool waitUntil(const std::function<bool()>& condition) {
 
 void present(QWidget& window) {
     window.show();
-    // Every window must fit a screen of 1024 by 768 with its title bar and a task bar.
-    EXPECT_LE(window.minimumSizeHint().width(), 1016) << window.objectName();
-    EXPECT_LE(window.minimumSizeHint().height(), 690) << window.objectName();
+    expectFitsTheLeastScreen(window);
     window.activateWindow();
     EXPECT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &window; }));
 }
