@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
-#include <QSpacerItem>
 #include <QWidget>
 
 #include "ui/look.h"
@@ -39,56 +38,24 @@ WrappingRow::WrappingRow(const std::vector<std::vector<Item>>& pieces) {
     setContentsMargins({});
     setSpacing(ui::spacing);
     for (int piece = 0; const auto& items : pieces) {
-        for (const Item& item : items) {
-            QLayoutItem* kept = nullptr;
-            if (item.widget) {
-                addChildWidget(item.widget);
-                kept = new QWidgetItem{item.widget};
-            } else if (item.layout) {
-                addChildLayout(item.layout);
-                kept = item.layout;
-            } else {
-                kept = new QSpacerItem{0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum};
-            }
-            parts_.push_back({kept, item.growth, piece});
-        }
+        for (const Item& item : items) entries_.push_back({adopt(item), item.growth, piece});
         ++piece;
     }
 }
 
-WrappingRow::~WrappingRow() {
-    for (const Part& part : parts_) delete part.item;
-}
-
 void WrappingRow::addItem(QLayoutItem* item) {
-    parts_.push_back({item, 0, pieceCount()});
+    entries_.push_back({item, 0, pieceCount()});
     invalidate();
-}
-
-int WrappingRow::count() const {
-    return static_cast<int>(parts_.size());
-}
-
-QLayoutItem* WrappingRow::itemAt(int index) const {
-    return index >= 0 && index < count() ? parts_[index].item : nullptr;
-}
-
-QLayoutItem* WrappingRow::takeAt(int index) {
-    if (index < 0 || index >= count()) return nullptr;
-    QLayoutItem* taken = parts_[index].item;
-    parts_.erase(parts_.begin() + index);
-    invalidate();
-    return taken;
 }
 
 int WrappingRow::pieceCount() const {
-    return parts_.empty() ? 0 : parts_.back().piece + 1;
+    return entries_.empty() ? 0 : entries_.back().piece + 1;
 }
 
 int WrappingRow::widthOf(int firstPiece, int endPiece, QSize (QLayoutItem::*measure)() const) const {
     int width = 0;
     bool first = true;
-    for (const Part& part : parts_) {
+    for (const WrappedPart& part : entries_) {
         if (part.piece < firstPiece || part.piece >= endPiece || part.item->isEmpty()) continue;
         width += (part.item->*measure)().width() + (first ? 0 : spacing());
         first = false;
@@ -113,7 +80,7 @@ WrappingRow::Lines WrappingRow::lines(const std::vector<int>& breaks) const {
         row->setContentsMargins({});
         row->setSpacing(spacing());
         bool grows = false;
-        for (const Part& part : parts_) {
+        for (const WrappedPart& part : entries_) {
             if (part.piece < breaks[line] || part.piece >= end) continue;
             row->addItem(new StandIn{part.item});
             row->setStretch(row->count() - 1, part.growth);
@@ -141,7 +108,7 @@ QSize WrappingRow::minimumSize() const {
 
 Qt::Orientations WrappingRow::expandingDirections() const {
     Qt::Orientations directions;
-    for (const Part& part : parts_) directions |= part.item->expandingDirections();
+    for (const WrappedPart& part : entries_) directions |= part.item->expandingDirections();
     return directions;
 }
 
@@ -180,41 +147,9 @@ ReflowingForm::ReflowingForm(const std::vector<Labelled>& fields, int perLine) :
         caption->setToolTip(field.tip);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (field.item.widget) field.item.widget->setAccessibleName(field.caption);
-        addChildWidget(caption);
-        items_.push_back(new QWidgetItem{caption});
-        if (field.item.widget) {
-            addChildWidget(field.item.widget);
-            items_.push_back(new QWidgetItem{field.item.widget});
-        } else {
-            addChildLayout(field.item.layout);
-            items_.push_back(field.item.layout);
-        }
+        entries_.push_back({adopt(caption)});
+        entries_.push_back({adopt(field.item)});
     }
-}
-
-ReflowingForm::~ReflowingForm() {
-    for (QLayoutItem* item : items_) delete item;
-}
-
-void ReflowingForm::addItem(QLayoutItem* item) {
-    items_.push_back(item);
-    invalidate();
-}
-
-int ReflowingForm::count() const {
-    return static_cast<int>(items_.size());
-}
-
-QLayoutItem* ReflowingForm::itemAt(int index) const {
-    return index >= 0 && index < count() ? items_[index] : nullptr;
-}
-
-QLayoutItem* ReflowingForm::takeAt(int index) {
-    if (index < 0 || index >= count()) return nullptr;
-    QLayoutItem* taken = items_[index];
-    items_.erase(items_.begin() + index);
-    invalidate();
-    return taken;
 }
 
 std::unique_ptr<QGridLayout> ReflowingForm::grid(int perLine) const {
@@ -228,7 +163,7 @@ std::unique_ptr<QGridLayout> ReflowingForm::grid(int perLine) const {
         const int place = field % perLine;
         // A caption belongs to the box on its right, so it keeps its distance from the one on its left.
         const bool caption = i % 2 == 0;
-        made->addItem(new StandIn{items_[i], caption && place > 0 ? ui::spacing : 0}, line,
+        made->addItem(new StandIn{entries_[i].item, caption && place > 0 ? ui::spacing : 0}, line,
                       2 * place + (caption ? 0 : 1));
         if (!caption) made->setColumnStretch(2 * place + 1, 1);
     }
